@@ -1,0 +1,68 @@
+#pragma once
+// A picture in memory: premultiplied ARGB32 pixels, row by row, no padding.
+// Every drawing operation of the game ends in one of these calls; they clip
+// to both bitmaps and never fail, so a wrong rectangle draws less, not garbage.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+class Bitmap {
+public:
+    Bitmap() = default;
+    // A new bitmap, every pixel set to `argb` (straight, not premultiplied).
+    Bitmap(int width, int height, uint32_t argb = 0);
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap(Bitmap&&) noexcept;
+    Bitmap& operator=(Bitmap&&) noexcept;
+    ~Bitmap();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ <= 0 || height_ <= 0; }
+    // Premultiplied ARGB32, width() * height() values.
+    uint32_t* pixels() { return pixels_.data(); }
+    const uint32_t* pixels() const { return pixels_.data(); }
+    // Straight (non-premultiplied) ARGB of one pixel; 0 outside.
+    uint32_t pixelAt(int x, int y) const;
+
+    // True when every pixel is fully opaque; such pictures are copied, not blended.
+    bool opaque() const { return opaque_; }
+    void recomputeOpaque();
+
+    // Replaces the pixels of `r` with `argb` (straight alpha).
+    void fill(Rect r, uint32_t argb);
+    // Blends `rgb` at `alpha` (0..1) over the pixels of `r`.
+    void blendFill(Rect r, uint32_t rgb, double alpha);
+    // Draws `src` (or its rectangle `srcRect`) with its top-left at (dx, dy),
+    // blended by its alpha and multiplied by `alpha` (0..1).
+    void draw(const Bitmap& src, int dx, int dy, double alpha = 1.0);
+    void draw(const Bitmap& src, Rect srcRect, int dx, int dy, double alpha = 1.0);
+    // Draws the whole of `src` scaled into `dst`, smoothed, blended by its alpha.
+    void drawScaled(const Bitmap& src, Rect dst, double alpha = 1.0);
+    // Per channel: new = old * mul + add (straight alpha, channels A R G B),
+    // clamped to 0..255; used for tints and fades.
+    void colorTransform(const double mul[4], const double add[4]);
+    // Copies `src` over this bitmap's pixels at (dx, dy) without blending.
+    void copyFrom(const Bitmap& src, Rect srcRect, int dx, int dy);
+
+    // Writes a PNG file; false on failure. Used by the developer tools and tests.
+    bool savePng(const char* path) const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    bool opaque_ = false;
+    std::vector<uint32_t> pixels_;
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+// File storage: the read-only application folder and the private storage folder.
+// Paths given to these calls are relative to one of the two roots; a path that
+// would leave its root (absolute, "..", or through a link) is refused.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Files {
+public:
+    Files(std::filesystem::path appFolder, std::filesystem::path storageFolder);
+
+    const std::filesystem::path& appFolder() const { return app_; }
+    const std::filesystem::path& storageFolder() const { return storage_; }
+
+    // Application folder (read only).
+    std::optional<std::vector<uint8_t>> readApp(const std::string& rel) const;
+    bool existsApp(const std::string& rel) const;
+
+    // Private storage.
+    bool exists(const std::string& rel) const;
+    std::optional<std::vector<uint8_t>> read(const std::string& rel) const;
+    // Writes a temporary file beside the target, syncs it and renames it over
+    // the target, so a crash leaves the old record or the new one. False on failure.
+    bool writeAtomic(const std::string& rel, const std::vector<uint8_t>& data) const;
+    std::vector<std::string> list(const std::string& relDir) const;
+    // Copies a folder tree from anywhere on disk into storage, overwriting;
+    // links are not followed. False when the source is missing.
+    bool copyTreeInto(const std::filesystem::path& from, const std::string& relDir) const;
+    // Removes a storage folder and everything in it; never follows a link out.
+    void removeTree(const std::string& relDir) const;
+    std::filesystem::path storagePath(const std::string& rel) const;
+
+private:
+    std::filesystem::path app_;
+    std::filesystem::path storage_;
+};
+
+// True when `rel` stays inside its root: not absolute, no "..", not empty.
+bool isSafeRelative(const std::string& rel);
+
+}  // namespace platform
