@@ -1,0 +1,20 @@
+#pragma once
+// Breaks a text into lines no wider than a width, for the fonts drawn by the
+// text engine (the embedded font's boxes and the device-font text). Lines end
+// at every line feed or carriage return and otherwise where Unicode allows a
+// break: between words, and between characters in Chinese text, which has no
+// spaces. A word wider than the width is cut between code points; every line
+// takes at least one code point, so the result is finite for any width.
+//
+// The bitmap fonts have their own, older row rule (StringUtils).
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Width in pixels of one line of text.
+using MeasureLine = std::function<int(const std::string&)>;
+
+// Lines of `utf8` for `width`; trailing spaces at a break are not kept. An
+// empty text gives no lines; an empty paragraph gives an empty line.
+std::vector<std::string> breakLines(std::string_view utf8, int width, const MeasureLine& measure);
