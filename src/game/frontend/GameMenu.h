@@ -1,0 +1,107 @@
+#pragma once
+// GameMenu routes every screen outside the match: the main menu and its
+// drawers, zone selection, the pause menu over the frozen match, help,
+// statistics, about, language selection and the two galleries with their
+// viewers. It keeps one number, the current screen, and hands each frame,
+// key pass, touch and button firing to that screen's object; the screens do
+// the work. Entering a screen runs its entry actions (setScreenState).
+//
+// Buttons often rebuild the very list they sit in from inside their own
+// release. Every screen keeps its buttons in one shared build that each
+// handler holds on to while it runs, so a rebuild replaces the build for the
+// next event and the running pass finishes over the old one.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "interfaces/ActionEvent.h"
+#include "interfaces/GameObject.h"
+
+struct GameContext;
+class Gameworld;
+class MatchLink;
+class MenuHost;
+struct MenuShared;
+class MenuScreen;
+namespace platform {
+class Bitmap;
+}
+
+class GameMenu : public GameObject, public ActionEvent {
+  public:
+    // Screens (the values of screenState). The reserved screens of the
+    // key-driven list menu are never entered and have no objects.
+    static constexpr int STATE_MAIN_MENU = 0;
+    static constexpr int STATE_HELP = 1;
+    static constexpr int STATE_ACHIVMENT = 2;
+    static constexpr int STATE_ABOUT = 4;
+    static constexpr int STATE_PAUSE = 7;
+    static constexpr int STATE_ZONE_SELECTION = 14;
+    static constexpr int STATE_HALL_OF_FAME = 16;
+    static constexpr int STATE_HALL_OF_FAME_SHOW_LARGE_IMAGE = 17;
+    static constexpr int STATE_BONUS_CUP_SCREEN = 18;
+    static constexpr int STATE_BONUS_SCREEN_SHOW_LARGE_IMAGE = 19;
+    static constexpr int STATE_WELCOME_HALL_OF_FAME = 21;
+    static constexpr int STATE_LANGUAGE_SELECTION = 22;
+    static constexpr int SCREEN_COUNT = 23;
+
+    static constexpr int HALL_OF_FAME_PICTURES = 50;
+    static constexpr int BONUS_PICTURES = 30;
+
+    // The canvas's constructor: the match is wrapped by makeGameworldLink.
+    GameMenu(GameContext& ctx, MenuHost& host, Gameworld& world);
+    // Any match (tests use a stand-in).
+    GameMenu(GameContext& ctx, MenuHost& host, std::unique_ptr<MatchLink> match);
+    ~GameMenu() override;
+    GameMenu(const GameMenu&) = delete;
+    GameMenu& operator=(const GameMenu&) = delete;
+
+    // Rebuilds every screen's buttons and both galleries and ends on the
+    // main menu (at creation, on Back from zone selection, after a quit).
+    void init() override;
+    void reInit() override;
+    void renderer() override;
+    // The canvas passes a fixed 90 ms per frame.
+    void cycle(int deltaMs) override;
+    void processKeys();
+    void pointerPressed(int x, int y);
+    void pointerReleased(int x, int y);
+    void pointerDragged(int x, int y);
+    void onFire(MenuActor* item, int itemId) override;
+
+    void setScreenState(int state);
+    int screenState() const { return screenState_; }
+
+    // Hand-overs with the match and the canvas.
+    void startZone();
+    void setDefault();
+    void setDefaultPosition(int n);
+    void quitToMenu();
+    void resumeGame();
+    void pauseResume();
+
+    // Reference time of the match's one-second clock (ms since start).
+    int64_t lasttimeSaved = 0;
+    // Set when a zone is chosen, cleared by the match when it moves on to a
+    // further level; the zone intro restarts the title music only while clear.
+    bool isFromGameMenu = true;
+
+    // Pictures the match shows in its boxes and screens.
+    const platform::Bitmap* popupTimebonusImg() const;
+    const platform::Bitmap* popupAutoclrImg() const;
+    const platform::Bitmap* popupModelImg() const;
+    const platform::Bitmap* imgHofWelcomeArrow() const;
+    // Large gallery pictures by picture number (Hall of Fame 0-49, bonus 0-29).
+    const std::array<const platform::Bitmap*, HALL_OF_FAME_PICTURES>& imgLargeVelmoraArray() const;
+    const std::array<const platform::Bitmap*, BONUS_PICTURES>& bonusLargeImgArray() const;
+
+    // For tests and tools: the shared state of the screens.
+    MenuShared& shared() { return *shared_; }
+
+  private:
+    MenuScreen* current() const;
+
+    std::unique_ptr<MenuShared> shared_;
+    std::array<std::unique_ptr<MenuScreen>, SCREEN_COUNT> screens_;
+    int screenState_ = -1;
+};
