@@ -20,7 +20,6 @@
 struct GameContext;
 class Gameworld;
 class MatchLink;
-class MenuHost;
 struct MenuShared;
 class MenuScreen;
 namespace platform {
@@ -49,9 +48,10 @@ class GameMenu : public GameObject, public ActionEvent {
     static constexpr int BONUS_PICTURES = 30;
 
     // The canvas's constructor: the match is wrapped by makeGameworldLink.
-    GameMenu(GameContext& ctx, MenuHost& host, Gameworld& world);
+    // The canvas's own operations come through ctx.services.
+    GameMenu(GameContext& ctx, Gameworld& world);
     // Any match (tests use a stand-in).
-    GameMenu(GameContext& ctx, MenuHost& host, std::unique_ptr<MatchLink> match);
+    GameMenu(GameContext& ctx, std::unique_ptr<MatchLink> match);
     ~GameMenu() override;
     GameMenu(const GameMenu&) = delete;
     GameMenu& operator=(const GameMenu&) = delete;

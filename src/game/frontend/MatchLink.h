@@ -14,8 +14,6 @@ class MatchLink {
     // level, both meters, the level score, the streak and all three zone
     // running totals back to zero and the dunk base points to 100.
     virtual void prepareZoneStart(int firstLevel) = 0;
-    // Builds the level held by the match (its init).
-    virtual void startLevel() = 0;
     // Replay: meters, level score and streak to zero, the replay flag set,
     // then the level rebuilt.
     virtual void replayLevel() = 0;
