@@ -1,0 +1,41 @@
+#pragma once
+// The plain modal box: centred text lines and one button (alert), two
+// (question) or none. Opening one replaces an open one. The canvas owns the
+// one instance and draws it over every screen.
+#include "CustomBox/DialogBox.h"
+
+// What a box closing may move on: the rate-us question answered no moves the
+// match to its next level, whoever closes it.
+class LevelAdvance {
+  public:
+    virtual ~LevelAdvance() = default;
+    virtual void switchToNextLevel() = 0;
+};
+
+class MyDialogBox : public DialogBox {
+  public:
+    MyDialogBox(GameContext& ctx, int defaultFont);
+
+    // Takes the background and the two button sheets; before this no box opens.
+    void reInit() override;
+
+    void Alert(std::optional<std::string> text);
+    void Ask(std::optional<std::string> text);
+    void None(std::optional<std::string> text);
+    void checkWidth();
+    void setPopUpGenereted(bool shown);
+
+    void renderer() override;
+
+    void setLevelAdvance(LevelAdvance* match) { match_ = match; }
+
+    const platform::Bitmap* background = nullptr;
+    BoxButton yesButton;
+    BoxButton noButton;
+
+  private:
+    std::vector<BoxButton*> buttonsInUse() override;
+    void padLowBox() override;
+
+    LevelAdvance* match_ = nullptr;
+};
