@@ -16,7 +16,7 @@ struct Rect {
 };
 
 class Bitmap {
-public:
+  public:
     Bitmap() = default;
     // A new bitmap, every pixel set to `argb` (straight, not premultiplied).
     Bitmap(int width, int height, uint32_t argb = 0);
@@ -58,7 +58,7 @@ public:
     // Writes a PNG file; false on failure. Used by the developer tools and tests.
     bool savePng(const char* path) const;
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     bool opaque_ = false;

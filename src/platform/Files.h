@@ -11,7 +11,7 @@
 namespace platform {
 
 class Files {
-public:
+  public:
     Files(std::filesystem::path appFolder, std::filesystem::path storageFolder);
 
     const std::filesystem::path& appFolder() const { return app_; }
@@ -21,12 +21,13 @@ public:
     std::optional<std::vector<uint8_t>> readApp(const std::string& rel) const;
     bool existsApp(const std::string& rel) const;
 
-    // Private storage.
+    // Private storage. "" names the storage folder itself where a folder is meant.
     bool exists(const std::string& rel) const;
     std::optional<std::vector<uint8_t>> read(const std::string& rel) const;
     // Writes a temporary file beside the target, syncs it and renames it over
     // the target, so a crash leaves the old record or the new one. False on failure.
     bool writeAtomic(const std::string& rel, const std::vector<uint8_t>& data) const;
+    // Names of the entries of a storage folder, sorted; empty when it is missing.
     std::vector<std::string> list(const std::string& relDir) const;
     // Copies a folder tree from anywhere on disk into storage, overwriting;
     // links are not followed. False when the source is missing.
@@ -35,7 +36,16 @@ public:
     void removeTree(const std::string& relDir) const;
     std::filesystem::path storagePath(const std::string& rel) const;
 
-private:
+    // Records that sit beside the storage folder: the file whose path is the
+    // storage folder's path followed directly by `name` (for a storage folder
+    // ".../storage" and the name "rbt4\\Stats", the file ".../storagerbt4\\Stats").
+    // `name` may not contain '/' or be empty. Writing is atomic as above.
+    bool recordExists(const std::string& name) const;
+    std::optional<std::vector<uint8_t>> readRecord(const std::string& name) const;
+    bool writeRecord(const std::string& name, const std::vector<uint8_t>& data) const;
+    std::optional<std::filesystem::path> recordPath(const std::string& name) const;
+
+  private:
     std::filesystem::path app_;
     std::filesystem::path storage_;
 };

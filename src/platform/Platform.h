@@ -29,7 +29,7 @@ enum KeyCode : int {
 
 // The game side of the stage: the platform calls these on the one game thread.
 class StageListener {
-public:
+  public:
     virtual ~StageListener() = default;
     virtual void onEnterFrame() = 0;
     virtual void onPointerDown(int x, int y) = 0;
@@ -44,7 +44,7 @@ public:
 using DecodeDone = std::function<void(std::optional<Bitmap> image, const std::string& error)>;
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Stage.

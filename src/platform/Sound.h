@@ -9,7 +9,7 @@ namespace platform {
 using SoundId = int;  // < 0: not loaded
 
 class Sound {
-public:
+  public:
     virtual ~Sound() = default;
     virtual SoundId load(const std::string& path) = 0;
     // Plays from `startMs` into the file; `loops` 0 plays once, < 0 loops for ever.

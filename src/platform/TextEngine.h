@@ -20,7 +20,7 @@ struct TextStyle {
 };
 
 class TextEngine {
-public:
+  public:
     virtual ~TextEngine() = default;
     // One line, no wrapping; the bitmap is tight around the ink box's advance,
     // `ascent` is the baseline's row within it.
