@@ -1,0 +1,52 @@
+#pragma once
+// One cup of a rack: where it stands, the box a ball must touch to sink it,
+// whether it still stands, the power-up it hides and whether it is the golden
+// bonus cup. Sunk cups keep their place in the rack's list.
+#include "interfaces/GameObject.h"
+
+namespace platform {
+class Bitmap;
+}
+class Graphics;
+
+class Cup : public GameObject {
+  public:
+    static constexpr int CUP_RED = 0;
+    static constexpr int CUP_BLUE = 1;
+    static constexpr int CUP_VM_GOLDEN = 2;
+    static constexpr int NO_POWER = -1;
+    static constexpr int POWER_SOBER_CUP = 0;
+    static constexpr int POWER_ONE_MORE_SHOT = 1;
+    static constexpr int POWER_SPIKED_UP = 2;
+    static constexpr int MAX_POWER = 3;
+
+    explicit Cup(int type = CUP_RED) : cupType(type) {}
+
+    void setXY(int x, int y) {
+        xPos = x;
+        yPos = y;
+    }
+    int getX() const { return xPos; }
+    int getY() const { return yPos; }
+    void setMouthDimension(int width, int height) {
+        moutSidehWidth = width;
+        moutSidehHeight = height;
+    }
+    void makeItGoldenCup(const platform::Bitmap* goldenImage) {
+        cupType = CUP_VM_GOLDEN;
+        image = goldenImage;
+    }
+    void draw(Graphics& graphics) const;
+    void destroy() override { image = nullptr; }
+
+    int xPos = 0;
+    int yPos = 0;
+    const platform::Bitmap* image = nullptr;
+    int collissionWidth = 0;
+    int collissionHeight = 0;
+    int moutSidehWidth = 0;
+    int moutSidehHeight = 0;
+    bool outSide = false;
+    int power = NO_POWER;
+    int cupType;
+};
