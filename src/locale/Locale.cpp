@@ -1,0 +1,79 @@
+#include "locale/Locale.h"
+
+#include <iostream>
+
+#include "database/GameRMS.h"
+#include "framework/Utf8.h"
+#include "platform/Files.h"
+
+namespace {
+
+struct LanguageTable {
+    std::string_view file;
+    std::string_view tag;
+};
+
+// By language index.
+constexpr std::array<LanguageTable, Locale::LANGUAGE_COUNT> tables = {{
+    {"UIResources_en_US.txt", "en_US"},
+    {"UIResources_Russian.txt", "Russian"},
+    {"UIResources_Chinese.txt", "Chinese"},
+    {"UIResources_French.txt", "French"},
+    {"UIResources_Spanish.txt", "Spanish"},
+    {"UIResources_Italian.txt", "Italian"},
+}};
+
+}  // namespace
+
+std::string dropLastCharacter(const std::string& text) {
+    std::u32string codePoints = utf8::decode(text);
+    if (!codePoints.empty()) codePoints.pop_back();
+    return utf8::encode(codePoints);
+}
+
+std::string_view Locale::tableFile(int index) {
+    if (index < 0 || index >= LANGUAGE_COUNT) return {};
+    return tables[index].file;
+}
+
+Locale::Locale(const platform::Files& files, GameRMS& rms) : files_(files), rms_(rms) {
+    init();
+}
+
+void Locale::setLanguageProperties(int index) {
+    if (index < 0 || index >= LANGUAGE_COUNT) return;
+    BASE_NAME_UI_RESOURCES = std::string(tables[index].file);
+    language = std::string(tables[index].tag);
+}
+
+std::optional<IndexedResourceBundle> Locale::getResourceBundle(const std::string& fileName) const {
+    const auto bytes = files_.readApp(std::string(TABLE_FOLDER) + fileName);
+    if (!bytes) return std::nullopt;
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    return IndexedResourceBundle::getBundleFromPropertyFile(language, text);
+}
+
+void Locale::init() {
+    setLanguageProperties(rms_.loadLanguageIndex());
+    messageResourceBundle = getResourceBundle(BASE_NAME_UI_RESOURCES);
+    if (messageResourceBundle) return;
+    const bool english = BASE_NAME_UI_RESOURCES == tables[ENGLISH_LANGUAGE].file;
+    std::cerr << "Cannot read the text table " << TABLE_FOLDER << BASE_NAME_UI_RESOURCES
+              << (english ? "\n" : "; showing English instead\n");
+    if (english) return;
+    setLanguageProperties(ENGLISH_LANGUAGE);
+    messageResourceBundle = getResourceBundle(BASE_NAME_UI_RESOURCES);
+    if (!messageResourceBundle) {
+        std::cerr << "Cannot read the text table " << TABLE_FOLDER << BASE_NAME_UI_RESOURCES
+                  << " either\n";
+    }
+}
+
+std::optional<std::string> Locale::getMessage(int id) const {
+    if (!messageResourceBundle) return std::nullopt;
+    return messageResourceBundle->getstring(id);
+}
+
+std::string Locale::getTrimmed(int id) const {
+    return dropLastCharacter(getText(id));
+}
