@@ -1,0 +1,40 @@
+#pragma once
+// The game's one table of named values: screen geometry, fixed codes and
+// rules, table tuning and the layout of every screen, filled for one screen
+// profile. The application makes one at start and hands it down by const
+// reference; readers name a value as a member (`c.PLAYER_BALL_X`).
+//
+// A default-made Constants holds the 1280x720 reference layout; use
+// makeConstants for any profile.
+#include "constants/Codes.h"
+#include "constants/GalleryLayout.h"
+#include "constants/HelpLayout.h"
+#include "constants/LevelScreensLayout.h"
+#include "constants/MatchLayout.h"
+#include "constants/MenuLayout.h"
+#include "constants/OpeningLayout.h"
+#include "constants/Profile.h"
+#include "constants/SelectionLayout.h"
+#include "constants/TableTuning.h"
+
+struct Constants : Geometry,
+                   Codes,
+                   TableTuning,
+                   OpeningLayout,
+                   MatchLayout,
+                   LevelScreensLayout,
+                   MenuLayout,
+                   HelpLayout,
+                   GalleryLayout,
+                   SelectionLayout {
+    Profile profile = Profile::P1280x720;
+};
+
+// The values in force for a profile. realWidth and realHeight are the
+// screen's full size in pixels; only the 1280x800 and 1024x552 layouts follow
+// the height (their canvas bitmap takes it, and so do the positions measured
+// from it), and no layout follows the width.
+Constants makeConstants(Profile p, int realWidth, int realHeight);
+
+// Chooses the profile from the full-screen size and fills it.
+Constants makeConstantsForScreen(int width, int height);

@@ -1,0 +1,6 @@
+#include "constants/MenuLayout.h"
+
+void MenuLayout::fill(Profile p, const Geometry& g) {
+    (void)p;
+    (void)g;
+}

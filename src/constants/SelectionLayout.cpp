@@ -1,0 +1,6 @@
+#include "constants/SelectionLayout.h"
+
+void SelectionLayout::fill(Profile p, const Geometry& g) {
+    (void)p;
+    (void)g;
+}
