@@ -1,0 +1,79 @@
+#include "tools/DVSoundManager.h"
+
+#include "framework/Tools.h"
+#include "platform/Platform.h"
+
+namespace {
+
+// The platform counts repetitions after the first play.
+int platformLoops(int plays) {
+    return plays > 1 ? plays - 1 : 0;
+}
+
+}  // namespace
+
+DVSoundManager::DVSoundManager(platform::Platform& platform, SoundChannels& shared, Role role)
+    : platform_(platform), shared_(shared), role_(role) {}
+
+std::optional<platform::SoundId> DVSoundManager::getPlayer(int id) {
+    if (id < 0 || id >= static_cast<int>(soundsName.size())) return std::nullopt;
+    const std::string name = soundsName[id];
+    auto found = mapSound_.find(name);
+    if (found == mapSound_.end()) {
+        // A file that cannot be loaded is cached too: it plays nothing and
+        // is not tried again.
+        found = mapSound_.emplace(name, platform_.sound().load(SOUND_FOLDER + name)).first;
+    }
+    if (found->second < 0) return std::nullopt;
+    fetched_ = true;
+    return found->second;
+}
+
+void DVSoundManager::playSound(int id, int loops) {
+    if (role_ == Role::Music) {
+        playBgSound(id, loops);
+        return;
+    }
+    const auto sound = getPlayer(id);
+    if (!sound) return;
+    // Starting an effect never stops the one before: it plays on to its end.
+    shared_.effectHandle =
+        platform_.sound().playEffect(*sound, lastPosition_, platformLoops(loops));
+    shared_.effectStartMs = lastPosition_;
+    shared_.effectStartedAt = Tools::CurrentTimeMillis(platform_);
+    shared_.stoppedAt.reset();
+    lastPosition_ = DEFAULT_START_MS;
+}
+
+void DVSoundManager::playBgSound(int id, int loops) {
+    const auto sound = getPlayer(id);
+    if (!sound) return;
+    platform_.sound().playMusic(*sound, 0, platformLoops(loops));
+}
+
+int DVSoundManager::effectPosition() const {
+    if (shared_.stoppedAt) return *shared_.stoppedAt;
+    if (shared_.effectHandle < 0) return 0;
+    return shared_.effectStartMs + Tools::CurrentTimeMillis(platform_) - shared_.effectStartedAt;
+}
+
+void DVSoundManager::pauseSound() {
+    if (!fetched_) return;
+    platform::Sound& sound = platform_.sound();
+    sound.stopMusic();
+    lastPosition_ = effectPosition();
+    if (shared_.effectHandle >= 0 && !shared_.stoppedAt) {
+        sound.stopEffect(shared_.effectHandle);
+        shared_.stoppedAt = lastPosition_;
+    }
+}
+
+void DVSoundManager::stopSound() {
+    if (!fetched_) return;
+    pauseSound();
+    lastPosition_ = 0;
+}
+
+SoundManagers::SoundManagers(platform::Platform& platform)
+    : effects_(platform, shared_, DVSoundManager::Role::Effects),
+      music_(platform, shared_, DVSoundManager::Role::Music) {}
