@@ -28,17 +28,14 @@ char32_t next(std::string_view s, size_t& i) {
         ++i;
         return kReplacement;
     }
-    if (i + extra >= s.size()) {
-        ++i;
-        return kReplacement;
-    }
+    // A sequence cut short (by the end or by a byte that does not continue it)
+    // becomes one U+FFFD for the bytes read so far.
     for (int k = 1; k <= extra; ++k) {
-        const unsigned char b = byte(i + k);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
+        if (i + k >= s.size() || (byte(i + k) & 0xC0) != 0x80) {
+            i += k;
             return kReplacement;
         }
-        cp = (cp << 6) | (b & 0x3F);
+        cp = (cp << 6) | (byte(i + k) & 0x3F);
     }
     if (cp < min || cp > kMaxCodePoint || (cp >= 0xD800 && cp <= 0xDFFF)) {
         ++i;
