@@ -23,17 +23,20 @@ class Bitmap;
 }
 
 // A box button: a sheet of two looks side by side (left normal, right
-// pressed), placed where the box was last drawn.
+// pressed), placed where the box was last drawn. Both buttons of a pair take
+// their frame size from the pair's yes sheet.
 struct BoxButton {
     const platform::Bitmap* sheet = nullptr;
     int id = 0;
     int x = 0;
     int y = 0;
+    int frameWidth = 0;
+    int frameHeight = 0;
     int look = 0;
 
-    int frameWidth() const;
-    int frameHeight() const;
-    Bounds bounds() const { return {x, y, frameWidth(), frameHeight()}; }
+    // Takes the sheet and the frame size (half of `sizeSheet`'s width by its height).
+    void setSheet(const platform::Bitmap* picture, const platform::Bitmap* sizeSheet);
+    Bounds bounds() const { return {x, y, frameWidth, frameHeight}; }
     // Edges included, as every widget hit test.
     bool contains(int px, int py) const { return sheet && bounds().contains(px, py); }
     void place(int px, int py) {
@@ -102,7 +105,7 @@ class DialogBox : public ActionEvent, public GameObject {
     virtual void padLowBox() = 0;
     // Extra work after a release that answered (the picture box resets its looks).
     virtual void afterRelease(bool answered) {}
-    void drawLines(int centreX, int startY);
+    void drawLines(int centreX, double startY);
 
     GameContext& ctx_;
 };
