@@ -15,6 +15,7 @@ struct Codes {
     // Key masks. Written as shifts whose count is taken modulo 32, so the
     // letter and volume keys (shifts of 32 to 41) are the masks of bits 0 to 9
     // and coincide with the arrows, fire and digits; the menus rely on it.
+    static constexpr int keyNONE = 0;
     static constexpr int keyUP = 1 << 0;
     static constexpr int keyDOWN = 1 << 1;
     static constexpr int keyRIGHT = 1 << 2;
@@ -53,7 +54,9 @@ struct Codes {
     static constexpr int keyP = 1 << (37 % 32);
     static constexpr int keyBBVOLUP = 1 << (38 % 32);
     static constexpr int keyBBVOLDOWN = 1 << (39 % 32);
+    static constexpr int keyD = 1 << (35 % 32);
     static constexpr int keyDial = 1 << (40 % 32);
+    static constexpr int keyLock = 1 << (41 % 32);
 
     // Canvas states.
     static constexpr int CANVAS_STATE_SOUND_SCREEN = 0;
@@ -65,6 +68,7 @@ struct Codes {
     static constexpr int CANVAS_STATE_MAIN_MENU_TO_GAME = 6;
     static constexpr int CANVAS_STATE_GAME_TO_PAUSE = 7;
     static constexpr int CANVAS_STATE_PAUSE_TO_GAME = 8;
+    static constexpr int CANVAS_STATE_INVALID_MODE = 9;
     static constexpr int CANVAS_STATE_FORTH_ANIMATION = 10;
     static constexpr int CANVAS_STATE_LOADING = 11;
 
@@ -179,6 +183,9 @@ struct Codes {
     static constexpr uint32_t COLOR_YOUR_TURN = 0x00FF0000u;
     static constexpr uint32_t COLOR_OPPONENT_TURN = 0x000BA902u;
     static constexpr uint32_t QUIT_TO_MENU_TEXT_1_COLOR = 0x00323030u;
+
+    // Length of the settings list's vibration, ms.
+    static constexpr int VIBRATION_TIME = 700;
 
     // Delay of the local reminder notification, in seconds.
     static constexpr int PUSH_NOTIFICATION_TIMING = 86400;

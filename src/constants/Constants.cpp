@@ -4,16 +4,15 @@ Constants makeConstants(Profile p, int /*realWidth*/, int realHeight) {
     Constants c;
     c.profile = p;
     static_cast<Geometry&>(c) = Geometry::make(p, realHeight);
-    const Geometry& g = c;
     c.Codes::fill(p);
-    c.TableTuning::fill(p, g);
-    c.OpeningLayout::fill(p, g);
-    c.MatchLayout::fill(p, g);
-    c.LevelScreensLayout::fill(p, g);
-    c.MenuLayout::fill(p, g);
-    c.HelpLayout::fill(p, g);
-    c.GalleryLayout::fill(p, g);
-    c.SelectionLayout::fill(p, g);
+    c.TableTuning::fill(p, c);
+    c.OpeningLayout::fill(p, c);
+    c.MatchLayout::fill(p, c);
+    c.LevelScreensLayout::fill(p, c);
+    c.MenuLayout::fill(p, c);
+    c.HelpLayout::fill(p, c);
+    c.GalleryLayout::fill(p, c);
+    c.SelectionLayout::fill(p, c);
     return c;
 }
 

@@ -1,6 +1,9 @@
 #include "constants/GalleryLayout.h"
 
-void GalleryLayout::fill(Profile p, const Geometry& g) {
+#include "constants/Constants.h"
+
+void GalleryLayout::fill(Profile p, const Constants& c) {
+    const Geometry& g = c;
     (void)p;
     (void)g;
 }

@@ -5,6 +5,8 @@
 // tuning of the card carousel that all four strips use.
 #include "constants/Profile.h"
 
+struct Constants;
+
 struct GalleryLayout {
     // Carousel tuning.
     double CONST_SCROLLING_ITEM_CONTAINER_SPEED = 0.3;  // px per ms
@@ -64,5 +66,7 @@ struct GalleryLayout {
     double HOF_WELCOME_ARROW_BOX_WIDTH = 250;
     double HOF_WELCOME_ARROW_BOX_HEIGHT = 50;
 
-    void fill(Profile p, const Geometry& g);
+    // Fills the family for a profile; `c` is the table being filled, whose
+    // geometry and earlier families are already in place.
+    void fill(Profile p, const Constants& c);
 };

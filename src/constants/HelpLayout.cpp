@@ -1,6 +1,9 @@
 #include "constants/HelpLayout.h"
 
-void HelpLayout::fill(Profile p, const Geometry& g) {
+#include "constants/Constants.h"
+
+void HelpLayout::fill(Profile p, const Constants& c) {
+    const Geometry& g = c;
     (void)p;
     (void)g;
 }

@@ -9,6 +9,8 @@
 
 #include "constants/Profile.h"
 
+struct Constants;
+
 struct HelpLayout {
     // Screen titles.
     double HEADING_HELP_TEXT_Y = 105;
@@ -90,5 +92,7 @@ struct HelpLayout {
     // Sizes the help screen's bitmap-font text area, which stays empty.
     Bounds helpBounds{5, 202, 1280, 344};
 
-    void fill(Profile p, const Geometry& g);
+    // Fills the family for a profile; `c` is the table being filled, whose
+    // geometry and earlier families are already in place.
+    void fill(Profile p, const Constants& c);
 };

@@ -5,6 +5,8 @@
 // lose sheets' grids. Text boxes are drawn unshifted, pictures shifted.
 #include "constants/Profile.h"
 
+struct Constants;
+
 struct LevelScreensLayout {
     // Loading screen.
     double LOADING_CUP_X = 624;
@@ -87,5 +89,7 @@ struct LevelScreensLayout {
     double GAME_OVR_COL = 11;
     double GAME_OVR_ROW = 1;
 
-    void fill(Profile p, const Geometry& g);
+    // Fills the family for a profile; `c` is the table being filled, whose
+    // geometry and earlier families are already in place.
+    void fill(Profile p, const Constants& c);
 };

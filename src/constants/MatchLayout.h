@@ -7,6 +7,8 @@
 // minus-shift term.
 #include "constants/Profile.h"
 
+struct Constants;
+
 struct MatchLayout {
     double TIMER_X = 12;
     double TIMER_Y = 150;
@@ -51,5 +53,7 @@ struct MatchLayout {
     int COMBO_MSG_FONT_SIZE = 30;
     int FLOATING_SCORE_PADDING_Y = 0;
 
-    void fill(Profile p, const Geometry& g);
+    // Fills the family for a profile; `c` is the table being filled, whose
+    // geometry and earlier families are already in place.
+    void fill(Profile p, const Constants& c);
 };

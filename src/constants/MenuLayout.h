@@ -6,6 +6,8 @@
 // item is written as its drawer's position plus an offset.
 #include "constants/Profile.h"
 
+struct Constants;
+
 struct MenuLayout {
     double MAIN_MENU_PLAY_X = 817;
     double MAIN_MENU_PLAY_Y = 342;
@@ -95,5 +97,7 @@ struct MenuLayout {
     double TITLE_Y = 60;
     int STYLE_VERTICAL = 0;
 
-    void fill(Profile p, const Geometry& g);
+    // Fills the family for a profile; `c` is the table being filled, whose
+    // geometry and earlier families are already in place.
+    void fill(Profile p, const Constants& c);
 };

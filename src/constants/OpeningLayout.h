@@ -4,6 +4,8 @@
 // the two dialog boxes, and two widget defaults.
 #include "constants/Profile.h"
 
+struct Constants;
+
 struct OpeningLayout {
     // Loading screen.
     int GAME_LOADING_SPRITE_STARTING_X = 408;
@@ -48,5 +50,7 @@ struct OpeningLayout {
     int MENU_ITEM_STRING_FONT_SIZE = 25;
     int UIFONT_BLANK_CHAR_WIDTH = 5;
 
-    void fill(Profile p, const Geometry& g);
+    // Fills the family for a profile; `c` is the table being filled, whose
+    // geometry and earlier families are already in place.
+    void fill(Profile p, const Constants& c);
 };

@@ -90,6 +90,9 @@ Geometry Geometry::make(Profile p, int realHeight) {
 
 Derive::Derive(Profile p, const Geometry& g)
     : kx_(g.CANVAS_WIDTH / kReferenceWidth),
-      ky_(kNamedSizes[static_cast<std::size_t>(p)].height / kReferenceHeight),
-      top_(g.STATUS_BAR_ADJ_Y),
-      reference_(p == Profile::P1280x720) {}
+      ky_(g.TRANSFORM_Y > 0 ? 1.0
+                            : kNamedSizes[static_cast<std::size_t>(p)].height / kReferenceHeight),
+      shift_(g.STATUS_BAR_ADJ_Y),
+      bottomTop_(g.TRANSFORM_Y > 0 ? g.TRANSFORM_Y : g.STATUS_BAR_ADJ_Y),
+      middle_(g.MIDLET_HEIGHT / 2.0),
+      designMiddle_(g.CANVAS_HALF_HEIGHT) {}

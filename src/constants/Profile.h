@@ -34,6 +34,11 @@ inline Bounds rowBounds(Profile p, const std::array<Bounds, kProfileCount>& valu
     return values[static_cast<std::size_t>(p)];
 }
 
+// A box from reals of any mix, each cut toward zero.
+inline Bounds makeBounds(double x, double y, double width, double height) {
+    return Bounds(x, y, width, height);
+}
+
 // The profile choice of the shell: five exact sizes in either orientation, a
 // range for tablets near 1024x600, and the 1280x800 layout (which follows the
 // real screen height) for every other size.
@@ -66,36 +71,62 @@ struct Geometry {
     static Geometry make(Profile p, int realHeight);
 };
 
-// The one rule for values the layout fixes only on the 1280x720 reference:
-// x positions follow the design width, y positions map the reference's 720
-// visible rows onto the profile's visible rows (below the status bar for
-// shifted elements), and lengths, offsets and text sizes follow the width,
-// as the pictures of each set do. Results are whole pixels.
+// The one rule for values the layout fixes only on the 1280x720 reference.
+// x positions, lengths, offsets and text sizes follow the design width, as
+// the pictures of each set do. A y position follows the element's anchor:
+//  - on the 800-high 1280-wide designs, which are the 720-high one with 80
+//    rows added on top, a y keeps its distance from the bottom (+80), a
+//    top-anchored one its distance from the canvas top (+ the status bar);
+//  - on the other sets the reference's 720 visible rows map onto the set's
+//    visible rows, below the status bar for shifted elements;
+//  - an element laid over a picture centred on the canvas bitmap keeps its
+//    offset from the bitmap's middle, scaled as the picture is.
+// Results are whole pixels.
 class Derive {
   public:
     Derive(Profile p, const Geometry& g);
 
     double x(double v) const { return std::round(v * kx_); }
-    // A shifted element's design y.
-    double y(double v) const { return std::round(top_ + v * ky_); }
-    // An unshifted element's canvas y (wrapped texts, backgrounds).
-    double yCanvas(double v) const { return std::round(v * ky_); }
     double len(double v) const { return std::round(v * kx_); }
     // A vertical distance measured on the screen rather than on a picture.
     double height(double v) const { return std::round(v * ky_); }
+    // A shifted element's design y.
+    double y(double v) const { return std::round(bottomTop_ + v * ky_); }
+    // A shifted element kept at its distance from the canvas top.
+    double yTop(double v) const { return std::round(shift_ + v * ky_); }
+    // An unshifted element's canvas y (wrapped texts, backgrounds).
+    double yCanvas(double v) const { return std::round(bottomTop_ - shift_ + v * ky_); }
+    // Over a picture centred on the design space: shifted, then unshifted.
+    double centre(double v) const { return shift_ + centreCanvas(v); }
+    double centreCanvas(double v) const {
+        return std::round(designMiddle_ + (v - kReferenceMiddle) * kx_);
+    }
+    // Over a picture centred on the canvas bitmap: shifted, then unshifted.
+    double mid(double v) const { return shift_ + midCanvas(v); }
+    double midCanvas(double v) const { return std::round(middle_ + (v - kReferenceMiddle) * kx_); }
     // A text box drawn unshifted.
     Bounds box(const Bounds& b) const {
         return Bounds(x(b.x), yCanvas(b.y), len(b.width), len(b.height));
     }
-    // A box whose y is an offset from a picture.
-    Bounds offsetBox(const Bounds& b) const {
-        return Bounds(x(b.x), len(b.y), len(b.width), len(b.height));
+    // A text box over a picture centred on the design space.
+    Bounds centreBox(const Bounds& b) const {
+        return Bounds(x(b.x), centreCanvas(b.y), len(b.width), len(b.height));
     }
-    bool isReference() const { return reference_; }
+    // A text box over a picture centred on the canvas bitmap.
+    Bounds midBox(const Bounds& b) const {
+        return Bounds(x(b.x), midCanvas(b.y), len(b.width), len(b.height));
+    }
+    // A box whose x and y are offsets from a picture's corner.
+    Bounds offsetBox(const Bounds& b) const {
+        return Bounds(len(b.x), len(b.y), len(b.width), len(b.height));
+    }
 
   private:
+    static constexpr double kReferenceMiddle = 360;
     double kx_ = 1;
     double ky_ = 1;
-    double top_ = 0;
-    bool reference_ = true;
+    double shift_ = 0;
+    double bottomTop_ = 0;
+    double middle_ = 360;
+    double designMiddle_ = 360;
 };

@@ -1,6 +1,9 @@
 #include "constants/SelectionLayout.h"
 
-void SelectionLayout::fill(Profile p, const Geometry& g) {
+#include "constants/Constants.h"
+
+void SelectionLayout::fill(Profile p, const Constants& c) {
+    const Geometry& g = c;
     (void)p;
     (void)g;
 }

@@ -6,6 +6,8 @@
 
 #include "constants/Profile.h"
 
+struct Constants;
+
 struct SelectionLayout {
     double START_ZONE_X = 120;
     double START_ZONE_Y = 250;
@@ -33,5 +35,7 @@ struct SelectionLayout {
     int LANGUAGE_SEL_BOUNDS_ITEM_START_POSITION = 100;
     int LANGUAGE_SEL_BOUNDS_ITEM_END_POSITION = 570;
 
-    void fill(Profile p, const Geometry& g);
+    // Fills the family for a profile; `c` is the table being filled, whose
+    // geometry and earlier families are already in place.
+    void fill(Profile p, const Constants& c);
 };

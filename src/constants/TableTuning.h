@@ -5,6 +5,8 @@
 // sides' sprite-sheet grids. All are given on every profile.
 #include "constants/Profile.h"
 
+struct Constants;
+
 struct TableTuning {
     // Cups and racks.
     double CUP_BLUE_MOUTH_WIDTH = 85;
@@ -80,5 +82,7 @@ struct TableTuning {
     double MAX_CURSOR_RANGE_X = 20;
     double MAX_CURSOR_RANGE_Y = 220;
 
-    void fill(Profile p, const Geometry& g);
+    // Fills the family for a profile; `c` is the table being filled, whose
+    // geometry and earlier families are already in place.
+    void fill(Profile p, const Constants& c);
 };
