@@ -1,0 +1,68 @@
+#include "game/table/Actor.h"
+
+#include <algorithm>
+
+#include "constants/Constants.h"
+#include "game/table/MatchFields.h"
+#include "interfaces/GameContext.h"
+#include "platform/Platform.h"
+
+Actor::Actor(GameContext& ctx, MatchFields& world, MatchTurns& turns)
+    : ctx_(ctx), world_(world), turns_(turns) {}
+
+int Actor::drawPosition(int n) {
+    return std::clamp(static_cast<int>(ctx_.platform.random() * n), 0, std::max(0, n - 1));
+}
+
+int64_t Actor::now() const {
+    return ctx_.platform.currentTimeMillis();
+}
+
+BallTuning Actor::ballTuning() const {
+    const Constants& c = ctx_.constants;
+    return {static_cast<int>(c.SPPED_OF_BALL), static_cast<int>(c.PLAYER_BALL_DIAMETER),
+            static_cast<int>(c.AI_BALL_DIAMETER)};
+}
+
+int Actor::standingCups() const {
+    return static_cast<int>(
+        std::count_if(cups.begin(), cups.end(), [](const Cup& c) { return !c.outSide; }));
+}
+
+void Actor::buildRack(RackSide side, int cupCount, int pattern, int collisionWidth,
+                      int collisionHeight) {
+    const RackGeometry geometry{static_cast<double>(ctx_.constants.CANVAS_WIDTH), cupMouthWidth,
+                                cupMouthHeight, cupStartY};
+    const auto places = layRack(side, cupCount, pattern, geometry);
+    cups.assign(places.size(), Cup());
+    for (const CupPlace& p : places) {
+        Cup& cup = cups[static_cast<std::size_t>(p.index)];
+        cup.image = imgCup;
+        cup.setMouthDimension(cupMouthWidth, cupMouthHeight);
+        cup.collissionWidth = collisionWidth;
+        cup.collissionHeight = collisionHeight;
+        cup.setXY(p.x, p.y);
+    }
+}
+
+void Actor::powerGenration() {
+    const Constants& c = ctx_.constants;
+    const int zone = MatchFields::zoneOf(world_.gameLevel);
+    const int n = zone == 1 ? c.CUPS_IN_LEVEL_1 : zone == 2 ? c.CUPS_IN_LEVEL_2 : c.CUPS_IN_LEVEL_3;
+    std::vector<int> powers;
+    for (int p = 0; p < Cup::MAX_POWER; ++p) powers.push_back(p);
+    std::vector<int> cupPool;
+    for (int i = 0; i < n; ++i) cupPool.push_back(i);
+    while (j > 0 && !powers.empty() && !cupPool.empty()) {
+        const int i = drawPosition(static_cast<int>(powers.size()));
+        const int power = powers[static_cast<std::size_t>(i)];
+        powers.erase(powers.begin() + i);
+        const int k = drawPosition(static_cast<int>(cupPool.size()));
+        const int cupIndex = cupPool[static_cast<std::size_t>(k)];
+        cupPool.erase(cupPool.begin() + k);
+        if (cupIndex < static_cast<int>(cups.size())) {
+            cups[static_cast<std::size_t>(cupIndex)].power = power;
+        }
+        --j;
+    }
+}
