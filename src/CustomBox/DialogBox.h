@@ -82,6 +82,9 @@ class DialogBox : public ActionEvent, public GameObject {
     bool isPopUpGenerated() const { return popUpGenerated; }
     const std::optional<std::string>& getMessage() const { return text; }
 
+    // True when the box's text is the current language's text of a message id.
+    bool textIs(int messageId) const;
+
     // One frame of an open box: the drawing timer, and the time-out of a
     // box without buttons.
     void advance(int deltaMs);
@@ -99,7 +102,6 @@ class DialogBox : public ActionEvent, public GameObject {
     // Sizes the box from `text`; the openings call it (through checkWidth).
     void size(const BoxSizing& rules, const std::string& text);
     void setKind(bool alert, bool ask, bool none);
-    bool textIs(int messageId) const;
     virtual std::vector<BoxButton*> buttonsInUse() = 0;
     // The first-line gap and the growth of a low box differ between the boxes.
     virtual void padLowBox() = 0;
