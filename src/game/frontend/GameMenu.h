@@ -22,6 +22,7 @@ class Gameworld;
 class MatchLink;
 struct MenuShared;
 class MenuScreen;
+class ZoneSelectScreen;
 namespace platform {
 class Bitmap;
 }
@@ -43,6 +44,10 @@ class GameMenu : public GameObject, public ActionEvent {
     static constexpr int STATE_WELCOME_HALL_OF_FAME = 21;
     static constexpr int STATE_LANGUAGE_SELECTION = 22;
     static constexpr int SCREEN_COUNT = 23;
+
+    // The back button shared by zone selection, help, statistics, about and
+    // the welcome screen.
+    static constexpr int ITEM_BACK = 100;
 
     static constexpr int HALL_OF_FAME_PICTURES = 50;
     static constexpr int BONUS_PICTURES = 30;
@@ -91,16 +96,23 @@ class GameMenu : public GameObject, public ActionEvent {
     const platform::Bitmap* popupAutoclrImg() const;
     const platform::Bitmap* popupModelImg() const;
     const platform::Bitmap* imgHofWelcomeArrow() const;
-    // Large gallery pictures by picture number (Hall of Fame 0-49, bonus 0-29).
-    const std::array<const platform::Bitmap*, HALL_OF_FAME_PICTURES>& imgLargeVelmoraArray() const;
-    const std::array<const platform::Bitmap*, BONUS_PICTURES>& bonusLargeImgArray() const;
+    // Large gallery pictures by picture number (Hall of Fame 0-49, bonus
+    // 0-29); null outside. They exist from the first menu build on.
+    const platform::Bitmap* hallOfFameImage(int p) const;
+    const platform::Bitmap* bonusImage(int q) const;
+
+    // Position of the latest touch-down.
+    int pointerPressX = 0;
+    int pointerPressY = 0;
 
     // For tests and tools: the shared state of the screens.
     MenuShared& shared() { return *shared_; }
 
   private:
     MenuScreen* current() const;
+    ZoneSelectScreen& zones();
 
+    std::unique_ptr<MatchLink> match_;
     std::unique_ptr<MenuShared> shared_;
     std::array<std::unique_ptr<MenuScreen>, SCREEN_COUNT> screens_;
     int screenState_ = -1;

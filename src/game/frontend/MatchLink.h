@@ -10,10 +10,12 @@ class Gameworld;
 class MatchLink {
   public:
     virtual ~MatchLink() = default;
-    // A zone start: the zone intro as the match state, `firstLevel` as the
-    // level, both meters, the level score, the streak and all three zone
-    // running totals back to zero and the dunk base points to 100.
-    virtual void prepareZoneStart(int firstLevel) = 0;
+    // The zone chosen: the zone intro as the match state and `firstLevel`
+    // as the level.
+    virtual void enterZone(int firstLevel) = 0;
+    // A zone start: both meters, the level score, the streak and all three
+    // zone running totals back to zero and the dunk base points to 100.
+    virtual void resetRun() = 0;
     // Replay: meters, level score and streak to zero, the replay flag set,
     // then the level rebuilt.
     virtual void replayLevel() = 0;
