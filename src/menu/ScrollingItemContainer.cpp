@@ -240,7 +240,8 @@ bool ScrollingItemContainer::pointerRelease(int x, int y) {
     const auto alive = alive_;
     for (size_t i = 0; i < snapshot.size(); ++i) {
         if (snapshot[i]->touchReleased(x, y)) {
-            if (*alive && !itemArray.empty() && itemArray[i] == snapshot[i]) {
+            // Recorded only when the card is still where it was.
+            if (*alive && i < itemArray.size() && itemArray[i] == snapshot[i]) {
                 selectedIndex = static_cast<int>(i);
             }
             return true;
