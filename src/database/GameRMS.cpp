@@ -104,15 +104,15 @@ template <class Io>
 void GameRMS::fields(Record record, Io& io) {
     switch (record) {
         case Record::Zone:
-            io.number(ZONE_ONE_SCORE, 0, kIntMax);
-            io.number(ZONE_TWO_SCORE, 0, kIntMax);
-            io.number(ZONE_THREE_SCORE, 0, kIntMax);
+            io.number(ZONE_ONE_SCORE, 0, COUNTER_MAX);
+            io.number(ZONE_TWO_SCORE, 0, COUNTER_MAX);
+            io.number(ZONE_THREE_SCORE, 0, COUNTER_MAX);
             io.number(ZONE_UNLOCK, 1, ZONE_COUNT);
             break;
         case Record::Stats:
-            io.number(GAME_PLAY_TIME, 0, kIntMax);
-            io.number(LONGEST_STREAK, 0, kIntMax);
-            io.number(TOTAL_ATTEMPTS, 0, kIntMax);
+            io.number(GAME_PLAY_TIME, 0, COUNTER_MAX);
+            io.number(LONGEST_STREAK, 0, COUNTER_MAX);
+            io.number(TOTAL_ATTEMPTS, 0, COUNTER_MAX);
             break;
         case Record::RateUs:
             io.flag(isRateUs);
@@ -132,18 +132,18 @@ void GameRMS::fields(Record record, Io& io) {
             io.reserved();
             break;
         case Record::Counters:
-            io.number(QUIT_TO_MENU_COUNTER, 0, kIntMax);
+            io.number(QUIT_TO_MENU_COUNTER, 0, COUNTER_MAX);
             io.reserved();
             io.reserved();
             break;
         case Record::Level:
-            io.number(LVL_UNLOCK, 0, kIntMax);
+            io.number(LVL_UNLOCK, 0, COUNTER_MAX);
             break;
         case Record::Clock:
-            io.number(TOTAL_CLOCKS, 0, kIntMax);
+            io.number(TOTAL_CLOCKS, 0, COUNTER_MAX);
             break;
         case Record::Autoclear:
-            io.number(AUTOCLEAR_CUP_COUNTER, 0, kIntMax);
+            io.number(AUTOCLEAR_CUP_COUNTER, 0, COUNTER_MAX);
             break;
     }
 }
@@ -234,13 +234,13 @@ void GameRMS::saveLanguageIndex(int index) {
 }
 
 int GameRMS::loadLanguageIndex() {
-    if (auto bytes = records_.read(prefix_ + LANGUAGE_FILE)) {
-        // An index no table answers to gives English, not the nearest language.
-        int index = -1;
-        Reader r(*bytes);
-        r.number(index, std::numeric_limits<int>::min(), kIntMax);
-        if (bytes->size() >= 4) SEL_LANG_INDEX = (index >= 0 && index < LANGUAGE_COUNT) ? index : 0;
-    }
+    const auto bytes = records_.read(prefix_ + LANGUAGE_FILE);
+    if (!bytes || bytes->size() < 4) return SEL_LANG_INDEX;
+    int index = 0;
+    Reader reader(*bytes);
+    reader.number(index, std::numeric_limits<int>::min(), kIntMax);
+    // An index no table answers to gives English, not the nearest language.
+    SEL_LANG_INDEX = (index >= 0 && index < LANGUAGE_COUNT) ? index : 0;
     return SEL_LANG_INDEX;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ class GameRMS {
     static constexpr int ZONE_COUNT = 3;
     static constexpr int BONUS_POPUP_SHOWINGS = 3;
     static constexpr int LANGUAGE_COUNT = 6;
+    // The largest total or counter a load accepts. Far beyond any real play
+    // (34 years in seconds), it leaves room for a run's additions, so adding
+    // to a stored value cannot overflow.
+    static constexpr int COUNTER_MAX = std::numeric_limits<int>::max() / 2;
 
     // `files` gives the private storage folder; the records are found from it.
     explicit GameRMS(const platform::Files& files);

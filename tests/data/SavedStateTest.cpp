@@ -265,11 +265,21 @@ TEST_F(SavedState, AFailedSaveKeepsTheOldRecord) {
     EXPECT_EQ(rms.GAME_PLAY_TIME, 20);  // play goes on with the new value
 }
 
-TEST_F(SavedState, SumsStopAtTheLargestInt) {
+TEST_F(SavedState, SumsNeverOverflow) {
     constexpr int kMax = std::numeric_limits<int>::max();
-    writeRecord("rbt1012.dat", be({kMax - 5, 0, kMax}));
+    // A stored total is taken at most at COUNTER_MAX, leaving room to add to it.
+    writeRecord("rbt1012.dat", be({kMax, 0, kMax - 1}));
+    writeRecord("Counterss1012.dat", be({kMax}) + Bytes{0, 0});
     GameRMS rms = fresh();
-    rms.loadGameStats();
+    rms.loadAll();
+    EXPECT_EQ(rms.GAME_PLAY_TIME, GameRMS::COUNTER_MAX);
+    EXPECT_EQ(rms.TOTAL_ATTEMPTS, GameRMS::COUNTER_MAX);
+    EXPECT_EQ(rms.QUIT_TO_MENU_COUNTER, GameRMS::COUNTER_MAX);
+    EXPECT_LT(GameRMS::COUNTER_MAX, kMax - 3600 * 24 * 365);
+
+    // The adding helpers stop at the largest int.
+    rms.GAME_PLAY_TIME = kMax - 5;
+    rms.TOTAL_ATTEMPTS = kMax;
     rms.addPlayTime(60);
     rms.addAttempt();
     EXPECT_EQ(rms.GAME_PLAY_TIME, kMax);
