@@ -1,0 +1,224 @@
+#pragma once
+// The menus on the headless platform: a full game context for one profile,
+// saved files in a fresh folder, the text tables of the source tree, a
+// stand-in match and stand-in canvas services that count what they are asked.
+// With `withPictures`, the baked pictures of the profile's set are loaded
+// when the build has them (layout tests skip otherwise).
+#include <unistd.h>
+
+#include <atomic>
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "CustomBox/DialogBoxWithIcon.h"
+#include "CustomBox/MyDialogBox.h"
+#include "constants/Constants.h"
+#include "database/GameRMS.h"
+#include "game/frontend/GameMenu.h"
+#include "game/frontend/MatchLink.h"
+#include "interfaces/CanvasShared.h"
+#include "interfaces/GameContext.h"
+#include "locale/Locale.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "resource/ResManager.h"
+#include "tools/DVSoundManager.h"
+#include "tools/Graphics.h"
+#include "tools/SystemFont.h"
+#include "tools/UIFont.h"
+
+namespace menutest {
+
+inline std::filesystem::path freshFolder() {
+    static std::atomic<int> counter{0};
+    auto dir = std::filesystem::temp_directory_path() /
+               ("froth-menus-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "storage");
+    return dir;
+}
+
+inline platform::ScreenSize screenOf(Profile p) {
+    static const platform::ScreenSize sizes[kProfileCount] = {
+        {1280, 752}, {1280, 720}, {1280, 800},  {960, 540},
+        {1024, 552}, {800, 480},  {1920, 1080}, {1024, 600}};
+    return sizes[static_cast<int>(p)];
+}
+
+// Copies the profile's baked pictures into the private folder, as the shell
+// does at start; false when the build has none.
+inline bool stagePictures(const std::filesystem::path& dir, Profile p) {
+    Constants c = makeConstants(p, screenOf(p).width, screenOf(p).height);
+    std::string set = c.GAME_RESOURCE_PATH;
+    if (!set.empty() && set.back() == '/') set.pop_back();
+    auto from = std::filesystem::path(FROTH_BUILD_DIR) / "pictures" / set;
+    if (!std::filesystem::exists(from)) return false;
+    std::filesystem::copy(from, dir / "storage" / "Res1",
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    return true;
+}
+
+// What the menus did to the match.
+struct FakeMatch : MatchLink {
+    int enteredLevel = 0;
+    int resets = 0;
+    int replays = 0;
+    int replayCleared = 0;
+    int reInits = 0;
+    int renders = 0;
+    int quits = 0;
+    int released = 0;
+    int levelTime = 0;
+    void enterZone(int firstLevel) override { enteredLevel = firstLevel; }
+    void resetRun() override { ++resets; }
+    void replayLevel() override { ++replays; }
+    void clearReplay() override { ++replayCleared; }
+    void reInit() override { ++reInits; }
+    void render() override { ++renders; }
+    int endForQuit() override {
+        ++quits;
+        return levelTime;
+    }
+    void releaseButtons() override { ++released; }
+};
+
+// What the menus asked of the canvas.
+struct FakeServices : CanvasServices {
+    int newGames = 0, ads = 0, rates = 0, moreGames = 0, videos = 0, likes = 0, reminders = 0;
+    int quitStatus = -1;
+    void startNewGame() override { ++newGames; }
+    void pauseGame() override {}
+    void showBonusCupPopUp() override {}
+    void splashSound() override {}
+    void showAds() override { ++ads; }
+    void rateUS() override { ++rates; }
+    void moregame() override { ++moreGames; }
+    void openYoutube() override { ++videos; }
+    void openFacebookLikePage() override { ++likes; }
+    void initPushNotification() override { ++reminders; }
+    void quitApplication(int status) override { quitStatus = status; }
+    bool isPointedLSK(int, int) const override { return false; }
+    bool isPointedRSK(int, int) const override { return false; }
+    int socialLinkState() const override { return 0; }
+};
+
+struct MenuRig {
+    explicit MenuRig(Profile p = Profile::P1280x720, bool withPictures = false,
+                     std::filesystem::path dir = freshFolder())
+        : folder(std::move(dir)),
+          picturesStaged(withPictures && stagePictures(folder, p)),
+          platform(options(folder, p)),
+          constants(makeConstants(p, screenOf(p).width, screenOf(p).height)),
+          graphics(platform.text(), CanvasGeometry{static_cast<int>(constants.CANVAS_WIDTH),
+                                                   static_cast<int>(constants.CANVAS_HEIGHT),
+                                                   constants.MIDLET_HEIGHT,
+                                                   static_cast<int>(constants.STATUS_BAR_ADJ_Y)}),
+          res(platform, "Res1/"),
+          rms(platform.files()),
+          locale(platform.files(), rms),
+          sounds(platform),
+          uiFont(graphics, 10),
+          systemFont(graphics),
+          ctx{platform,
+              constants,
+              graphics,
+              res,
+              locale,
+              rms,
+              sounds.getInstance(),
+              sounds.getBGInstance(),
+              uiFont,
+              systemFont,
+              *box(),
+              *iconBox(),
+              canvas,
+              &services} {
+        new (boxStorage) MyDialogBox(ctx, 30);
+        new (iconBoxStorage) DialogBoxWithIcon(ctx, 30);
+        if (picturesStaged) {
+            for (int i = 0; i < 100000 && !res.allLoaded() && !res.loadFailure(); ++i)
+                platform.pumpEvents();
+        }
+        rms.loadAll();
+        locale.init();
+        auto m = std::make_unique<FakeMatch>();
+        match = m.get();
+        menu = std::make_unique<GameMenu>(ctx, std::move(m));
+        menu->init();
+    }
+    ~MenuRig() {
+        menu.reset();
+        iconBox()->~DialogBoxWithIcon();
+        box()->~MyDialogBox();
+    }
+    MenuRig(const MenuRig&) = delete;
+    MenuRig& operator=(const MenuRig&) = delete;
+
+    bool picturesLoaded() const { return picturesStaged && res.allLoaded(); }
+
+    // One menu frame as the canvas runs it: keys, a 90 ms step, drawing.
+    void frame() {
+        platform.advance(16);
+        if (!canvas.isPressed) menu->processKeys();
+        canvas.resetKeys();
+        if (!box()->isPopUpGenerated() && !iconBox()->isPopUpGenerated()) menu->cycle(90);
+        graphics.clear();
+        menu->renderer();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    // Lets the opening's beer slide away so the main menu takes touches.
+    void settle() { frames(40); }
+    void tap(int x, int y) {
+        canvas.isPressed = true;
+        menu->pointerPressed(x, y);
+        canvas.isPressed = false;
+        menu->pointerReleased(x, y);
+        frame();
+    }
+    void back() {
+        canvas.keyPressed = Codes::keyRIGHTSOFT;
+        frame();
+    }
+    int screen() const { return menu->screenState(); }
+    MyDialogBox& dialog() { return *box(); }
+    DialogBoxWithIcon& iconDialog() { return *iconBox(); }
+
+    std::filesystem::path folder;
+    bool picturesStaged;
+    platform::HeadlessPlatform platform;
+    Constants constants;
+    Graphics graphics;
+    ResManager res;
+    GameRMS rms;
+    Locale locale;
+    SoundManagers sounds;
+    UIFont uiFont;
+    SystemFont systemFont;
+    CanvasShared canvas;
+    FakeServices services;
+    alignas(MyDialogBox) std::byte boxStorage[sizeof(MyDialogBox)];
+    alignas(DialogBoxWithIcon) std::byte iconBoxStorage[sizeof(DialogBoxWithIcon)];
+    GameContext ctx;
+    FakeMatch* match = nullptr;
+    std::unique_ptr<GameMenu> menu;
+
+  private:
+    static platform::HeadlessOptions options(const std::filesystem::path& dir, Profile p) {
+        platform::HeadlessOptions o;
+        o.screen = screenOf(p);
+        o.appFolder = FROTH_SOURCE_DIR;
+        o.storageFolder = dir / "storage";
+        return o;
+    }
+    MyDialogBox* box() { return std::launder(reinterpret_cast<MyDialogBox*>(boxStorage)); }
+    DialogBoxWithIcon* iconBox() {
+        return std::launder(reinterpret_cast<DialogBoxWithIcon*>(iconBoxStorage));
+    }
+};
+
+}  // namespace menutest
