@@ -39,8 +39,9 @@ void MatchLayout::fill(Profile p, const Constants& c) {
     USER_TOXICITY_FILL_X = fillX;
     USER_TOXICITY_FILL_Y = fillY;
 
-    PAUSE_X = d.len(ref.PAUSE_X);
-    PAUSE_Y = d.len(ref.PAUSE_Y);
+    // 2 px from the right side and above the bottom line on every set.
+    PAUSE_X = 2;
+    PAUSE_Y = 2;
     // The bottom of the screen each set is named for; on the fallback set
     // the real screen's bottom.
     PAUSE_BTN_Y = row(p, {800, 720, 800 * r + s, 540, 600, 480, 1080, 600});
