@@ -97,7 +97,7 @@ void Graphics::drawNativeString(platform::Bitmap& target, const std::string& tex
     const bool centred = alignment == kCenterWord;
     const int lineHeight = text_.lineHeight(style);
     const auto measure = [&](const std::string& s) { return text_.measure(s, style); };
-    const auto lines = breakLines(text, width, measure);
+    const auto& lines = breaks_.lines(text, width, font, size, measure);
     const int left = static_cast<int>(x);
     int top = static_cast<int>(y);
     const int bottom = top + height;

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/Bitmap.h"
+#include "tools/LineBreaker.h"
 
 namespace platform {
 class TextEngine;
@@ -83,4 +84,5 @@ class Graphics {
     CanvasGeometry geometry_;
     platform::Bitmap canvas_;   // canvas
     platform::Bitmap scratch_;  // canvas1, drawScaledImage only
+    LineBreakCache breaks_;
 };

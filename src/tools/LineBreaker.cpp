@@ -89,3 +89,13 @@ std::vector<std::string> breakLines(std::string_view utf8Text, int width,
     }
     return lines;
 }
+
+const std::vector<std::string>& LineBreakCache::lines(std::string_view utf8, int width,
+                                                      const std::string& font, int size,
+                                                      const MeasureLine& measure) {
+    Key key{std::string(utf8), width, font, size};
+    if (auto found = entries_.find(key); found != entries_.end()) return found->second;
+    if (entries_.size() >= kMaxEntries) entries_.clear();
+    auto lines = breakLines(utf8, width, measure);
+    return entries_.emplace(std::move(key), std::move(lines)).first->second;
+}

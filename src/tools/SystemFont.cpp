@@ -65,8 +65,9 @@ void SystemFont::drawWrappedString(std::string_view text, int x, int y, int widt
     for (char c : text) prepared.push_back(c == '|' ? '\n' : c);
     const platform::TextStyle style{fontName_, size, colour & kRgbMask, false};
     platform::TextEngine& engine = graphics_.textEngine();
-    const auto lines =
-        breakLines(prepared, width, [&](const std::string& s) { return engine.measure(s, style); });
+    const auto& lines = breaks_.lines(prepared, width, fontName_, size, [&](const std::string& s) {
+        return engine.measure(s, style);
+    });
     const double lineHeight = engine.lineHeight(style);
     const double pitch = lineHeight + LINE_GAP;
     double baseline = y;

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/Bitmap.h"
+#include "tools/LineBreaker.h"
 
 class Graphics;
 
@@ -53,6 +54,7 @@ class SystemFont {
 
     Graphics& graphics_;
     std::string fontName_ = EMBEDDED_FONT;
+    LineBreakCache breaks_;
 };
 
 // A fixed box that holds a text, a colour, a size and an alignment and draws
