@@ -64,3 +64,8 @@ constexpr int STATE_MAIN_MENU = 0;
 constexpr int STATE_PAUSE = 7;
 constexpr int ITEM_MAIN_MENU_PLAY = 0;
 }  // namespace menuscreens
+
+class Gameworld;
+// The match behind a controller made by makeGameControllers, else null
+// (the developer tools read its fields).
+Gameworld* realGameworld(MatchController& match);

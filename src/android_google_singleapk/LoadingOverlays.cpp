@@ -1,0 +1,82 @@
+#include "android_google_singleapk/LoadingOverlays.h"
+
+#include <iostream>
+
+#include "constants/Constants.h"
+#include "platform/Platform.h"
+
+namespace {
+
+std::optional<platform::Bitmap> loadPicture(platform::Platform& platform, const std::string& rel) {
+    auto picture = platform.decodeImageNow((platform.files().appFolder() / rel).string());
+    if (!picture) std::cerr << "froth: loading picture " << rel << " is missing\n";
+    return picture;
+}
+
+}  // namespace
+
+void LoadingOverlays::initLoadingBg(platform::Platform& platform, const Constants& c) {
+    // The loading pictures follow the design canvas, as the clock pictures do.
+    const std::string folder = c.GAME_TIMER_WATCH_PATH;
+    background_ = loadPicture(platform, folder + BACKGROUND_FILE);
+    dot_ = loadPicture(platform, folder + DOT_FILE);
+    highlight_ = loadPicture(platform, folder + HIGHLIGHT_FILE);
+    lastTime = platform.currentTimeMillis();
+}
+
+void LoadingOverlays::drawLoadingBg(platform::Platform& platform, const Constants& c) {
+    showBackground_ = true;
+    drawLoadingSprite(platform, c);
+}
+
+void LoadingOverlays::drawLoadingSprite(platform::Platform& platform, const Constants& c) {
+    const int bgHeight = background_ ? background_->height() : 0;
+    dotY_ = static_cast<int>((c.CANVAS_HEIGHT - bgHeight) / 2 + c.GAME_LOADING_SPRITE_Y);
+    for (int i = 0; i < DOTS; ++i)
+        dotX_[i] = c.GAME_LOADING_SPRITE_STARTING_X + i * c.GAME_LOADING_SPRITE_PADDING_X;
+    highlightX_ = dotX_[0];
+    showDots_ = true;
+    addCopyrightText(platform, c);
+}
+
+void LoadingOverlays::addCopyrightText(platform::Platform& platform, const Constants& c) {
+    platform::TextEngine& text = platform.text();
+    // Placed by its size in the engine's default format, drawn at the caption size.
+    const platform::TextStyle measured;
+    const int width = text.measure(CAPTION, measured);
+    const int height = text.lineHeight(measured);
+    platform::TextStyle style;
+    style.sizePx = c.VELMORA_COPYRIGHT_TEXT_MAIN_MENU_SIZE;
+    style.rgb = 0xFFFFFF;
+    const platform::TextEngine::Line line = text.renderLine(CAPTION, style);
+    caption_.reset();
+    if (line.bitmap) caption_ = *line.bitmap;
+    captionX_ = static_cast<int>(c.VELMORA_COPYRIGHT_TEXT_LOADING_X - 2 * width);
+    captionY_ =
+        static_cast<int>(c.VELMORA_COPYRIGHT_TEXT_LOADING_Y - 2 * height - c.STATUS_BAR_ADJ_Y);
+    showCaption_ = true;
+}
+
+void LoadingOverlays::removeAll() {
+    showBackground_ = showDots_ = showCaption_ = false;
+}
+
+void LoadingOverlays::animateSprite(int64_t now, const Constants& c) {
+    if (highlightCtr > DOTS - 1) highlightCtr = 0;
+    highlightX_ = c.GAME_LOADING_SPRITE_STARTING_X + highlightCtr * c.GAME_LOADING_SPRITE_PADDING_X;
+    if (now - lastTime > HIGHLIGHT_STEP_MS) {
+        lastTime = now;
+        ++highlightCtr;
+    }
+}
+
+void LoadingOverlays::drawOver(platform::Bitmap& frame) const {
+    if (showBackground_ && background_) frame.draw(*background_, 0, 0);
+    if (showDots_) {
+        if (dot_) {
+            for (int x : dotX_) frame.draw(*dot_, x, dotY_);
+        }
+        if (highlight_) frame.draw(*highlight_, highlightX_, dotY_);
+    }
+    if (showCaption_ && caption_) frame.draw(*caption_, captionX_, captionY_);
+}

@@ -1,0 +1,197 @@
+#include "android_google_singleapk/android_google_singleapk.h"
+
+#include <iostream>
+
+#include "android_google_singleapk/AssetFiles.h"
+#include "android_google_singleapk/StartupError.h"
+#include "apkExpansionFile/APKExapansionFiles.h"
+#include "game/shell/GameCanvas.h"
+
+namespace fs = std::filesystem;
+
+android_google_singleapk::android_google_singleapk(platform::Platform& platform,
+                                                   std::unique_ptr<ControllerFactory> controllers)
+    : platform_(platform), controllers_(std::move(controllers)) {
+    if (!controllers_) controllers_ = makeGameControllers();
+    try {
+        // The data folder holds the storage folder and the settings overrides.
+        settings_ = Settings::load(platform.files().appFolder(),
+                                   platform.files().storageFolder().parent_path());
+        initConstants();
+        loading_.initLoadingBg(platform, *constants_);
+        loading_.drawLoadingBg(platform, *constants_);
+    } catch (const StartupError& e) {
+        constants_ = std::make_unique<Constants>();
+        fail(e.what());
+    }
+    platform.setStageListener(this);
+}
+
+android_google_singleapk::~android_google_singleapk() {
+    platform_.setStageListener(nullptr);
+}
+
+void android_google_singleapk::initConstants() {
+    const platform::ScreenSize screen = platform_.fullScreenSize();
+    constants_ = std::make_unique<Constants>(makeConstantsForScreen(screen.width, screen.height));
+}
+
+void android_google_singleapk::fail(const std::string& message) {
+    if (failed_) return;
+    failed_ = true;
+    running_ = false;
+    platform_.showFatalError(message);
+    platform_.exit(FAILURE_STATUS);
+}
+
+fs::path android_google_singleapk::tempFolder() const {
+    return platform_.files().storageFolder() / TEMP_FOLDER_NAME;
+}
+
+fs::path android_google_singleapk::obbFile() const {
+    const std::string& pkg = settings_.packageName;
+    return fs::path(settings_.externalStorageRoot) / "Android" / "obb" / pkg /
+           ("main." + std::to_string(MAIN_VERSION) + "." + pkg + ".obb");
+}
+
+// ---- Frames -------------------------------------------------------------------
+
+void android_google_singleapk::onEnterFrame() {
+    if (failed_) return;
+    try {
+        loading_.animateSprite(platform_.currentTimeMillis(), *constants_);
+        if (!addedToStage_) {
+            // The loading screen is shown once before the blocking copy.
+            addedToStage_ = true;
+            present();
+            onAddedToStage();
+            return;
+        }
+        if (gameCanvas_ && running_) gameCanvas_->run();
+        present();
+    } catch (const std::exception& e) {
+        fail(e.what());
+    }
+}
+
+void android_google_singleapk::present() {
+    const Constants& c = *constants_;
+    if (gameCanvas_) {
+        const platform::Bitmap& canvas = gameCanvas_->graphics().canvas();
+        if (!loading_.anyShown()) return platform_.present(canvas);
+        frame_ = canvas;
+    } else if (frame_.width() != static_cast<int>(c.CANVAS_WIDTH) ||
+               frame_.height() != c.MIDLET_HEIGHT) {
+        frame_ = platform::Bitmap(static_cast<int>(c.CANVAS_WIDTH), c.MIDLET_HEIGHT, 0xFF000000u);
+    }
+    loading_.drawOver(frame_);
+    platform_.present(frame_);
+}
+
+// ---- Assets -------------------------------------------------------------------
+
+void android_google_singleapk::onAddedToStage() {
+    std::error_code ec;
+    const fs::path obb = obbFile();
+    if (fs::exists(obb, ec)) {
+        // The expansion-file service: unpacks the main file into its output folder.
+        ExpansionRequest request;
+        request.publicKey = settings_.publicKey;
+        const fs::path output = platform_.files().storageFolder() / request.outputFolder;
+        const auto result = assetfiles::unpackZip(obb, output);
+        for (const auto& refused : result.skipped)
+            std::cerr << "froth: expansion file " << obb.string() << ": skipped " << refused
+                      << "\n";
+        onCompleteObbFile(output);
+        return;
+    }
+    const fs::path baked = platform_.files().appFolder() / settings_.bakedPicturesFolder /
+                           constants_->GAME_RESOURCE_PATH;
+    APKExapansionFiles bridge(
+        std::make_unique<BakedFolderExtension>(baked.string()),
+        [this](const APKCompleteEvent& e) {
+            onCompleteZipFile(e.params.at("getExternalStorageDirectory"));
+        },
+        [](const std::string& reason) {
+            throw StartupError("the asset extension found no pictures: " + reason);
+        });
+    bridge.expansionFilesDelivered("Zip File");
+}
+
+void android_google_singleapk::onCompleteObbFile(const fs::path& outputFolder) {
+    std::error_code ec;
+    // Taken only while the main file still exists.
+    if (!fs::exists(obbFile(), ec)) return;
+    copyInto(outputFolder / constants_->GAME_RESOURCE_PATH);
+}
+
+void android_google_singleapk::onCompleteZipFile(const std::string& folder) {
+    fs::path source(folder);
+    if (source.is_relative()) source = platform_.files().appFolder() / source;
+    copyInto(source);
+}
+
+void android_google_singleapk::copyInto(const fs::path& source) {
+    assetfiles::copyInto(source, tempFolder());
+    onCompleteCopy();
+}
+
+void android_google_singleapk::onCompleteCopy() {
+    filePath_ = std::string(TEMP_FOLDER_NAME) + "/";
+    loading_.removeBackground();
+    loading_.removeCopyrightText();
+    initConstants();
+    gameCanvas_ = std::make_unique<GameCanvas>(
+        platform_, *constants_, *this, std::move(controllers_), OutsideServices{}, filePath_);
+    running_ = true;
+}
+
+void android_google_singleapk::deleteDirectory() {
+    assetfiles::deleteDirectory(tempFolder());
+}
+
+void android_google_singleapk::drawLoadingSprite() {
+    loading_.drawLoadingSprite(platform_, *constants_);
+}
+
+void android_google_singleapk::stepHighlight() {
+    loading_.animateSprite(platform_.currentTimeMillis(), *constants_);
+}
+
+// ---- Input and focus ------------------------------------------------------------
+
+void android_google_singleapk::onPointerDown(int x, int y) {
+    if (gameCanvas_ && !failed_) gameCanvas_->pointerPressed1(x, y);
+}
+
+void android_google_singleapk::onPointerUp(int x, int y) {
+    if (gameCanvas_ && !failed_) gameCanvas_->pointerReleased1(x, y);
+}
+
+void android_google_singleapk::onPointerMove(int x, int y) {
+    if (gameCanvas_ && !failed_) gameCanvas_->pointerDragged1(x, y);
+}
+
+void android_google_singleapk::onKeyDown(int keyCode) {
+    if (keyCode != platform::KEY_BACK || failed_) return;
+    // Before the canvas runs the back key leaves the application, as a device's would.
+    if (!gameCanvas_) return platform_.exit(0);
+    gameCanvas_->backKey();
+}
+
+void android_google_singleapk::onDeactivate() {
+    if (!gameCanvas_ || failed_) return;
+    platform_.keepAwake(false);
+    gameCanvas_->hideNotify();
+    running_ = false;
+    gameCanvas_->shared().isAdsShowing = false;
+}
+
+void android_google_singleapk::onActivate() {
+    if (!gameCanvas_ || failed_ || gameCanvas_->shared().isAdsShowing) return;
+    platform_.keepAwake(true);
+    gameCanvas_->showNotify();
+    // A box still waiting to be drawn (the login confirmation) shows from the next frame.
+    gameCanvas_->dialogBox().timeDelayToRender = 0;
+    running_ = true;
+}

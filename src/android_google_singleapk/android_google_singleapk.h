@@ -1,0 +1,102 @@
+#pragma once
+// The application object: the root of the run. It fixes the stage, picks the
+// screen-size set of the layout constants, shows the loading screen, obtains
+// the large pictures (from the main expansion archive when it lies at its
+// external path, else from the maker's own asset extension), copies them
+// into the private folder "Res1", picks the set again and creates the
+// canvas. From then on it hands every frame, touch, key and focus change to
+// the canvas, and shows the canvas bitmap with the loading overlays on top.
+//
+// A failure at start (an unreadable settings file, a failing asset source, a
+// picture that cannot be loaded) is shown to the user, naming the file, and
+// ends the run with status 1.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "android_google_singleapk/LoadingOverlays.h"
+#include "android_google_singleapk/Settings.h"
+#include "constants/Constants.h"
+#include "game/shell/CanvasHost.h"
+#include "game/shell/Controllers.h"
+#include "platform/Platform.h"
+
+class GameCanvas;
+
+// What the expansion-file service is asked for.
+struct ExpansionRequest {
+    std::string publicKey;
+    bool jobbMode = true;
+    std::string mainVersion = "1001008";
+    std::string mainSize = "119023683";
+    bool unpackMain = true;
+    std::string outputFolder = "dorvane";
+};
+
+class android_google_singleapk : public platform::StageListener, public CanvasHost {
+  public:
+    static constexpr const char* TEMP_FOLDER_NAME = "Res1";
+    static constexpr int MAIN_VERSION = 1001008;
+    static constexpr int FAILURE_STATUS = 1;
+
+    // `controllers` builds the menus and the match (the real ones by default).
+    explicit android_google_singleapk(platform::Platform& platform,
+                                      std::unique_ptr<ControllerFactory> controllers = nullptr);
+    ~android_google_singleapk() override;
+
+    // StageListener.
+    void onEnterFrame() override;
+    void onPointerDown(int x, int y) override;
+    void onPointerUp(int x, int y) override;
+    void onPointerMove(int x, int y) override;
+    void onKeyDown(int keyCode) override;
+    void onKeyUp(int keyCode) override {}
+    void onActivate() override;
+    void onDeactivate() override;
+
+    // CanvasHost.
+    void drawLoadingSprite() override;
+    void stepHighlight() override;
+    void removeLoadingOverlays() override { loading_.removeAll(); }
+    void deleteDirectory() override;
+    const platform::Bitmap* loadingBg() const override { return loading_.loadingBg(); }
+    std::string moreGamesUrl() const override { return settings_.moreGamesUrl; }
+    std::string youtubeUrl() const override { return settings_.youtubeUrl; }
+    std::string facebookPageUrl() const override { return settings_.facebookPageUrl; }
+
+    void initConstants();
+    // The start-up steps after the loading screen has been shown once.
+    void onAddedToStage();
+    void onCompleteObbFile(const std::filesystem::path& outputFolder);
+    void onCompleteZipFile(const std::string& folder);
+    void copyInto(const std::filesystem::path& source);
+    void onCompleteCopy();
+
+    // The main expansion file's path under the external storage root.
+    std::filesystem::path obbFile() const;
+
+    const Constants& constants() const { return *constants_; }
+    const Settings& settings() const { return settings_; }
+    GameCanvas* gameCanvas() { return gameCanvas_.get(); }
+    LoadingOverlays& loading() { return loading_; }
+    bool failed() const { return failed_; }
+    const std::string& filePath() const { return filePath_; }
+    std::filesystem::path tempFolder() const;
+
+  private:
+    void fail(const std::string& message);
+    void present();
+
+    platform::Platform& platform_;
+    std::unique_ptr<ControllerFactory> controllers_;
+    Settings settings_;
+    std::unique_ptr<Constants> constants_;
+    LoadingOverlays loading_;
+    std::unique_ptr<GameCanvas> gameCanvas_;
+    platform::Bitmap frame_;
+    std::string filePath_;
+    bool addedToStage_ = false;
+    bool running_ = false;  // the canvas gets frames
+    bool failed_ = false;
+};
