@@ -30,7 +30,7 @@ std::optional<platform::SoundId> DVSoundManager::getPlayer(int id) {
 }
 
 void DVSoundManager::playSound(int id, int loops) {
-    if (role_ == Role::Music) {
+    if (role_ == Role::Music || isMusic(id)) {
         playBgSound(id, loops);
         return;
     }

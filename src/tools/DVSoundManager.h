@@ -6,9 +6,9 @@
 //
 // Every start plays a sound anew; effects overlap, and only the latest effect
 // can be paused or stopped. At most one music track ever plays: a second
-// start replaces the first, and the music manager starts everything it is
-// asked to play as music, so no track can escape mute and pause on the
-// effect channel.
+// start replaces the first, and a music track is always started as music
+// (as is everything asked of the music manager), so no track can escape
+// mute and pause on the effect channel.
 //
 // The switches are tested by the callers before they start a sound; the
 // managers play whatever they are asked to. Both start false every run.
@@ -54,6 +54,8 @@ class DVSoundManager {
         "AI_oo.mp3", "AI_yipee.mp3", "beep.mp3",          "boo.mp3",
         "burp.mp3",  "cheers.mp3",   "final_claps.mp3",   "miss.mp3"};
     static constexpr const char* SOUND_FOLDER = "sound/";
+    // The title and match music; everything else is an effect.
+    static constexpr bool isMusic(int id) { return id == TITLE || id == GAME_BG; }
 
     // Loop counts are the number of plays: once, or 100 times in a row.
     static constexpr int LOOP_ONCE = 1;
@@ -70,8 +72,8 @@ class DVSoundManager {
     // This manager's cached sound for the id, loaded on first use.
     std::optional<platform::SoundId> getPlayer(int id);
     void loadSound(int id) { getPlayer(id); }
-    // An effect at this manager's start position; on the music manager the
-    // same as playBgSound.
+    // An effect at this manager's start position; a music track, or anything
+    // on the music manager, goes to playBgSound.
     void playSound(int id, int loops);
     // Music from its start, replacing any music that plays.
     void playBgSound(int id, int loops);

@@ -76,6 +76,10 @@ TEST_F(SoundTest, AtMostOneMusicTrackPlays) {
     music().playSound(DVSoundManager::TITLE, DVSoundManager::LOOP_REPEAT);
     EXPECT_EQ(sound().currentMusic(), "sound/title.mp3");
     EXPECT_TRUE(sound().activeEffects().empty());
+    // So does music asked of the effects manager.
+    effects().playSound(DVSoundManager::GAME_BG, DVSoundManager::LOOP_REPEAT);
+    EXPECT_EQ(sound().currentMusic(), "sound/game_bg_sound.mp3");
+    EXPECT_TRUE(sound().activeEffects().empty());
     music().stopSound();
     EXPECT_EQ(sound().currentMusic(), "");
 }
