@@ -16,7 +16,9 @@
 // those out of the count.
 using LeakCheckPause = __lsan::ScopedDisabler;
 #else
-struct LeakCheckPause {};
+struct LeakCheckPause {
+    LeakCheckPause() {}  // a user-written constructor: a scope guard, not an unused value
+};
 #endif
 
 namespace fs = std::filesystem;
