@@ -193,8 +193,9 @@ constexpr std::array<std::string_view, ResManager::GENERAL_IMAGE_COUNT> imageArr
     "time_up_sprite_spanish.png",    // 180 IMAGE_TIMES_UP_SPRITE_SPANISH
 };
 
-// The brand pictures are runs that follow one naming rule each, then single
-// files. Runs are listed in id order; `first` is checked against the ids.
+// The brand pictures are runs that follow one naming rule each, and single
+// files. Runs are listed in id order; with the singles they cover every brand
+// id exactly once, which is checked below.
 enum class Naming { Gallery, Bonus, Card };
 struct BrandRun {
     int first;
@@ -221,6 +222,19 @@ constexpr std::array<std::string_view, 13> brandSingles = {
     "velmoraHighlighter.png", "smallQuibWhite.png",       "smallQuibYellow.png",
     "bigQuibWhite.png",
 };
+
+static_assert(ResManager::VM_BIG_QUIB_WHITE - ResManager::VELMORABTN + 1 == brandSingles.size());
+
+constexpr bool brandIdsCovered() {
+    int next = 0;
+    for (const BrandRun& run : brandRuns) {
+        if (next == ResManager::VELMORABTN) next += static_cast<int>(brandSingles.size());
+        if (run.first != next) return false;
+        next += run.count;
+    }
+    return next == ResManager::VELMORA_IMAGE_COUNT;
+}
+static_assert(brandIdsCovered());
 
 constexpr std::string_view brandFolder = "velmora/";
 

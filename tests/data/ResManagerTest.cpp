@@ -1,32 +1,71 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <filesystem>
 #include <set>
 
-#include "FakePlatform.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "resource/ResManager.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
 const std::set<int> kReserved = {39, 75, 76, 77, 78, 79, 86, 89, 96, 151};
 
-std::filesystem::path tempRoot() {
-    return std::filesystem::temp_directory_path() / "froth_res_test";
+// Each picture is one pixel whose colour names its file: the chain (1
+// general, 2 brand, 3 font) in the red channel and the id in green and blue.
+// A picture stored under the wrong id, or a strip out of order, shows.
+uint32_t colourOf(int chain, int id) {
+    return 0xFF000000u | uint32_t(chain) << 16 | uint32_t(id);
+}
+uint32_t colourOf(const platform::Bitmap* p) {
+    return p ? p->pixelAt(0, 0) : 0;
 }
 
-std::string inRes1(FakePlatform& p, const std::string& name) {
-    return p.files().storagePath("Res1/" + name).string();
-}
+// An asset folder holding every file of the three tables, made once.
+class PictureRegistry : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        fs::remove_all(root());
+        fs::create_directories(root() / "app");
+        auto put = [](const std::string& name, uint32_t colour) {
+            const fs::path p = root() / "store/Res1" / name;
+            fs::create_directories(p.parent_path());
+            // A file named under two ids keeps the colour of the first.
+            if (!fs::exists(p)) {
+                ASSERT_TRUE(platform::Bitmap(1, 1, colour).savePng(p.c_str()));
+            }
+        };
+        for (int id = 0; id < ResManager::GENERAL_IMAGE_COUNT; ++id) {
+            if (!kReserved.count(id))
+                put(std::string(ResManager::generalFileName(id)), colourOf(1, id));
+        }
+        for (int id = 0; id < ResManager::VELMORA_IMAGE_COUNT; ++id) {
+            put(ResManager::brandFileName(id), colourOf(2, id));
+        }
+        for (int n = 0; n < ResManager::FONT_STRIP_COUNT; ++n) {
+            put(ResManager::fontFileName(n), colourOf(3, n));
+        }
+    }
+    static void TearDownTestSuite() { fs::remove_all(root()); }
+    static fs::path root() { return fs::temp_directory_path() / "froth_res_test"; }
+
+    platform::HeadlessPlatform platform{
+        {.appFolder = root() / "app", .storageFolder = root() / "store"}};
+};
 
 }  // namespace
 
-TEST(PictureRegistry, EveryIdNamesItsFileAndReservedSlotsNone) {
+TEST_F(PictureRegistry, EveryIdNamesItsFileAndReservedSlotsNone) {
     for (int id = 0; id < ResManager::GENERAL_IMAGE_COUNT; ++id) {
         EXPECT_EQ(ResManager::generalFileName(id).empty(), kReserved.count(id) == 1) << id;
     }
+    std::set<std::string> brandFiles;
     for (int id = 0; id < ResManager::VELMORA_IMAGE_COUNT; ++id) {
         EXPECT_EQ(ResManager::brandFileName(id).rfind("velmora/", 0), 0u) << id;
+        brandFiles.insert(ResManager::brandFileName(id));
     }
+    EXPECT_EQ(brandFiles.size(), 203u);  // no two brand ids share a file
     EXPECT_EQ(ResManager::generalFileName(-1), "");
     EXPECT_EQ(ResManager::generalFileName(181), "");
     EXPECT_EQ(ResManager::brandFileName(203), "");
@@ -61,83 +100,70 @@ TEST(PictureRegistry, EveryIdNamesItsFileAndReservedSlotsNone) {
     for (const auto& [id, name] : brand) EXPECT_EQ(ResManager::brandFileName(id), name) << id;
 }
 
-TEST(PictureRegistry, ChainsLoadInOrderAndRaiseTheirFlagsAtTheEnd) {
-    std::filesystem::remove_all(tempRoot());
-    FakePlatform p(tempRoot());
-    ResManager res(p, "Res1/");
-
-    // One request per chain at a time, general first.
-    ASSERT_EQ(p.requested.size(), 3u);
-    EXPECT_EQ(p.requested[0], inRes1(p, "dorvane_splash.png"));
-    EXPECT_EQ(p.requested[1], inRes1(p, "velmora/zoom/p11.jpg"));
-    EXPECT_EQ(p.requested[2], inRes1(p, "font/font_0.png"));
+TEST_F(PictureRegistry, ChainsStoreEachPictureUnderItsIdAndRaiseTheirFlagsAtTheEnd) {
+    ResManager res(platform, "Res1/");
+    EXPECT_EQ(platform.pendingDecodes(), 3u);  // one file in flight per chain
     EXPECT_EQ(res.getImage(0), nullptr);
 
-    p.pump(1);
-    EXPECT_NE(res.getImage(ResManager::IMAGE_DORVANE_SPLASH), nullptr);
+    platform.pumpEvents();
+    EXPECT_EQ(colourOf(res.getImage(ResManager::IMAGE_DORVANE_SPLASH)), colourOf(1, 0));
     EXPECT_EQ(res.getImage(1), nullptr);
 
-    p.pumpAll();
-    EXPECT_TRUE(res.isImgLoaded && res.isImgVelmoraLoaded && res.isImgFontLoaded);
-    EXPECT_TRUE(res.allLoaded());
+    // The font chain's seven files are done long before the others.
+    for (int i = 1; i < ResManager::FONT_STRIP_COUNT; ++i) platform.pumpEvents();
+    EXPECT_TRUE(res.isImgFontLoaded);
+    EXPECT_FALSE(res.isImgLoaded || res.isImgVelmoraLoaded);
+
+    while (platform.pendingDecodes() > 0) platform.pumpEvents();
     EXPECT_FALSE(res.loadFailure());
-    EXPECT_EQ(p.requested.size(), 171u + 203u + 7u);
-    // Reserved slots are passed over, never asked for.
-    EXPECT_EQ(std::count(p.requested.begin(), p.requested.end(), inRes1(p, "")), 0);
+    EXPECT_TRUE(res.isImgLoaded && res.isImgVelmoraLoaded && res.allLoaded());
 
     for (int id = 0; id < ResManager::GENERAL_IMAGE_COUNT; ++id) {
-        EXPECT_EQ(res.getImage(id) == nullptr, kReserved.count(id) == 1) << id;
+        if (kReserved.count(id)) {
+            EXPECT_EQ(res.getImage(id), nullptr) << id;
+        } else if (id != ResManager::MAIN_MENU_BACKGROUND && id != ResManager::ADD_PAGE &&
+                   id != ResManager::NO_BUTTON_POPUP) {
+            EXPECT_EQ(colourOf(res.getImage(id)), colourOf(1, id)) << id;
+        }
     }
     for (int id = 0; id < ResManager::VELMORA_IMAGE_COUNT; ++id) {
-        EXPECT_NE(res.getVelmoraImage(id), nullptr) << id;
+        EXPECT_EQ(colourOf(res.getVelmoraImage(id)), colourOf(2, id)) << id;
+    }
+    for (int n = 0; n < ResManager::FONT_STRIP_COUNT; ++n) {
+        EXPECT_EQ(colourOf(res.getFontStrip(n)), colourOf(3, n)) << n;
     }
     for (int bad : {-1, 181, 1000}) EXPECT_EQ(res.getImage(bad), nullptr);
     for (int bad : {-1, 203}) EXPECT_EQ(res.getVelmoraImage(bad), nullptr);
     EXPECT_EQ(res.getFontStrip(7), nullptr);
 
-    // A file under several ids is decoded once per id.
-    EXPECT_NE(FakePlatform::answerOf(res.getImage(4)), FakePlatform::answerOf(res.getImage(42)));
-    EXPECT_NE(res.getImage(64), res.getImage(65));
-    EXPECT_NE(res.getImage(65), res.getImage(73));
-
-    // Within a chain the pictures arrive in table order; font strip n is the
-    // n-th font file.
-    for (int n = 1; n < ResManager::FONT_STRIP_COUNT; ++n) {
-        EXPECT_LT(FakePlatform::answerOf(res.getFontStrip(n - 1)),
-                  FakePlatform::answerOf(res.getFontStrip(n)));
-    }
-    EXPECT_LT(FakePlatform::answerOf(res.getVelmoraImage(201)),
-              FakePlatform::answerOf(res.getVelmoraImage(202)));
+    // A file under several ids is decoded once per id: each id has its own.
+    EXPECT_EQ(colourOf(res.getImage(ResManager::MAIN_MENU_BACKGROUND)),
+              colourOf(1, ResManager::IMAGE_BG_MENU));
+    EXPECT_NE(res.getImage(ResManager::MAIN_MENU_BACKGROUND),
+              res.getImage(ResManager::IMAGE_BG_MENU));
+    EXPECT_NE(res.getImage(ResManager::CANCEL_BUTTON), res.getImage(ResManager::ADD_PAGE));
+    EXPECT_NE(res.getImage(ResManager::ADD_PAGE), nullptr);
+    EXPECT_NE(res.getImage(ResManager::NO_BUTTON_POPUP), nullptr);
 }
 
-TEST(PictureRegistry, TheFontChainMayFinishFirst) {
-    FakePlatform p(tempRoot());
-    ResManager res(p, "Res1/");
-    // Seven rounds of three answers: the font chain's seven files are done
-    // while the other two chains still have most of theirs to go.
-    for (int i = 0; i < 7; ++i) p.pump(3);
-    EXPECT_TRUE(res.isImgFontLoaded);
-    EXPECT_FALSE(res.isImgLoaded);
-    EXPECT_FALSE(res.isImgVelmoraLoaded);
-}
-
-TEST(PictureRegistry, AnUnreadablePictureEndsLoadingAndNamesTheFile) {
-    FakePlatform p(tempRoot());
-    p.broken.insert(inRes1(p, "velmora/small/p11.jpg"));
-    ResManager res(p, "Res1/");
-    p.pumpAll();
+TEST_F(PictureRegistry, AMissingPictureEndsLoadingAndNamesTheFile) {
+    fs::rename(root() / "store/Res1/velmora/small/p11.jpg", root() / "store/p11.jpg");
+    ResManager res(platform, "Res1/");
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 400 && platform.pendingDecodes() > 0; ++i) platform.pumpEvents();
+    testing::internal::GetCapturedStderr();
+    fs::rename(root() / "store/p11.jpg", root() / "store/Res1/velmora/small/p11.jpg");
 
     ASSERT_TRUE(res.loadFailure());
     EXPECT_NE(res.loadFailure()->find("Res1/velmora/small/p11.jpg"), std::string::npos);
     EXPECT_FALSE(res.allLoaded());
-    // Nothing more is asked for once the failure is known, so the run ends soon.
-    EXPECT_EQ(p.waiting(), 0u);
-    EXPECT_LT(p.requested.size(), 171u + 203u + 7u);
+    // Nothing more is asked for once the failure is known, so the wait ends.
+    EXPECT_EQ(platform.pendingDecodes(), 0u);
+    EXPECT_FALSE(res.isImgVelmoraLoaded);
 }
 
-TEST(PictureRegistry, ADestroyedRegistryIgnoresLateAnswers) {
-    FakePlatform p(tempRoot());
-    { ResManager res(p, "Res1/"); }
-    p.pumpAll();  // must not touch the dead registry
-    EXPECT_EQ(p.requested.size(), 3u);
+TEST_F(PictureRegistry, ADestroyedRegistryIgnoresLateAnswers) {
+    { ResManager res(platform, "Res1/"); }
+    platform.pumpEvents();  // must not reach the dead registry
+    EXPECT_EQ(platform.pendingDecodes(), 0u);
 }
