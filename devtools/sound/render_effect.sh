@@ -7,5 +7,5 @@ mkdir -p "$work"
 python3 "$here/effects.py" "$name" "$work/$name.raw.wav"
 seconds=$(soxi -D "$work/$name.raw.wav")
 python3 "$here/master.py" "$work/$name.raw.wav" "$work/$name.wav" --seconds "$seconds" \
-  --rms -19 --peak -4
+  --rms -19 --peak -6.5
 lame --quiet -q 2 -b 128 "$work/$name.wav" "$out"

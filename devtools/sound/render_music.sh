@@ -15,5 +15,5 @@ python3 "$here/score.py" "$score" "$work/$name.mid" "$work/$name.seconds"
     "$font" "$work/$name.mid" >/dev/null
 )
 python3 "$here/master.py" "$work/$name.raw.wav" "$work/$name.wav" \
-  --seconds "$(cat "$work/$name.seconds")" --loop --rms -21 --peak -6
+  --seconds "$(cat "$work/$name.seconds")" --loop --rms -21 --peak -6.5
 lame --quiet -q 2 -b 160 "$work/$name.wav" "$out"
