@@ -19,6 +19,7 @@
 #include "database/GameRMS.h"
 #include "game/frontend/GameMenu.h"
 #include "game/frontend/MatchLink.h"
+#include "game/frontend/MenuKit.h"
 #include "interfaces/CanvasShared.h"
 #include "interfaces/GameContext.h"
 #include "locale/Locale.h"
@@ -172,7 +173,11 @@ struct MenuRig {
         for (int i = 0; i < n; ++i) frame();
     }
     // Lets the opening's beer slide away so the main menu takes touches.
-    void settle() { frames(40); }
+    void settle() {
+        for (int i = 0; i < 1000 && ctx.canvas.beerY <= I(constants.CANVAS_HEIGHT) + 30; ++i)
+            frame();
+        frame();
+    }
     void tap(int x, int y) {
         canvas.isPressed = true;
         menu->pointerPressed(x, y);

@@ -174,8 +174,8 @@ void GalleryScreen::paint() {
     b->strip->paint();
     // The frame shares the backdrop's corner and hides the cards outside
     // its opening.
-    ctx().graphics.drawBgImage(*clippedBg_, I(c.CANVAS_HALF_WIDTH) - pictureWidth(s_.bgOptions) / 2,
-                               I(c.CANVAS_HALF_HEIGHT) - pictureHeight(s_.bgOptions) / 2);
+    drawBackground(ctx(), clippedBg_, I(c.CANVAS_HALF_WIDTH) - pictureWidth(s_.bgOptions) / 2,
+                   I(c.CANVAS_HALF_HEIGHT) - pictureHeight(s_.bgOptions) / 2);
     drawPicture(ctx(), s_.headerStrip, 0, I(c.HEADING_Y));
     drawLine(ctx(), s_.screenTitle, I(kind_.titleX), I(kind_.titleY), c.COLOR_LIGHTBLACK,
              I(c.HOF_WELCOME_TEXT_FONT_SIZE), TextAlign::Center);
@@ -346,9 +346,8 @@ void GalleryViewer::paint() {
     auto b = b_;
     auto& c = ctx().constants;
     Picture big = displayIndex_ < static_cast<int>(large_.size()) ? large_[displayIndex_] : nullptr;
-    if (big)
-        ctx().graphics.drawBgImage(*big, c.MIDLET_WIDTH / 2 - pictureWidth(big) / 2,
-                                   c.MIDLET_HEIGHT / 2 - pictureHeight(big) / 2);
+    drawBackground(ctx(), big, c.MIDLET_WIDTH / 2 - pictureWidth(big) / 2,
+                   c.MIDLET_HEIGHT / 2 - pictureHeight(big) / 2);
     paintButton(ctx(), b->tab.get());
     paintButton(ctx(), b->back.get());
     b->strip->paint();

@@ -18,8 +18,6 @@
 #include "menu/MenuItem.h"
 #include "resource/ResManager.h"
 
-GameMenu::GameMenu(GameContext& ctx, Gameworld& world) : GameMenu(ctx, makeGameworldLink(world)) {}
-
 GameMenu::GameMenu(GameContext& ctx, std::unique_ptr<MatchLink> match)
     : match_(std::move(match)), shared_(std::make_unique<MenuShared>(ctx, *match_, *this)) {
     auto& s = *shared_;
@@ -29,19 +27,21 @@ GameMenu::GameMenu(GameContext& ctx, std::unique_ptr<MatchLink> match)
         return raw;
     };
     s.mainMenu = add(STATE_MAIN_MENU, std::make_unique<MainMenuScreen>(s));
-    add(STATE_HELP, std::make_unique<HelpScreen>(s));
+    s.help = add(STATE_HELP, std::make_unique<HelpScreen>(s));
     add(STATE_ACHIVMENT, std::make_unique<StatsScreen>(s));
     add(STATE_ABOUT, std::make_unique<AboutScreen>(s));
     s.pause = add(STATE_PAUSE, std::make_unique<PauseScreen>(s));
     add(STATE_ZONE_SELECTION, std::make_unique<ZoneSelectScreen>(s));
-    auto* hofViewer = add(STATE_HALL_OF_FAME_SHOW_LARGE_IMAGE,
-                          std::make_unique<GalleryViewer>(s, hallOfFameKind(ctx)));
+    auto* hofViewer = s.hallOfFameViewer =
+        add(STATE_HALL_OF_FAME_SHOW_LARGE_IMAGE,
+            std::make_unique<GalleryViewer>(s, hallOfFameKind(ctx)));
     s.hallOfFame = add(STATE_HALL_OF_FAME,
                        std::make_unique<GalleryScreen>(s, hallOfFameKind(ctx), *hofViewer));
-    auto* bonusViewer = add(STATE_BONUS_SCREEN_SHOW_LARGE_IMAGE,
-                            std::make_unique<GalleryViewer>(s, bonusGalleryKind(ctx)));
-    add(STATE_BONUS_CUP_SCREEN,
-        std::make_unique<GalleryScreen>(s, bonusGalleryKind(ctx), *bonusViewer));
+    auto* bonusViewer = s.bonusViewer =
+        add(STATE_BONUS_SCREEN_SHOW_LARGE_IMAGE,
+            std::make_unique<GalleryViewer>(s, bonusGalleryKind(ctx)));
+    s.bonus = add(STATE_BONUS_CUP_SCREEN,
+                  std::make_unique<GalleryScreen>(s, bonusGalleryKind(ctx), *bonusViewer));
     s.welcome = add(STATE_WELCOME_HALL_OF_FAME, std::make_unique<WelcomeScreen>(s));
     s.language = add(STATE_LANGUAGE_SELECTION, std::make_unique<LanguageScreen>(s));
 }

@@ -1,4 +1,5 @@
 // The menus' hand-overs applied to the real match controller.
+#include "game/frontend/GameMenu.h"
 #include "game/frontend/MatchLink.h"
 #include "game/match/Gameworld.h"
 
@@ -58,3 +59,7 @@ class GameworldLink : public MatchLink {
 std::unique_ptr<MatchLink> makeGameworldLink(Gameworld& world) {
     return std::make_unique<GameworldLink>(world);
 }
+
+// Here rather than beside the other constructor, so that a menu over a
+// stand-in match does not pull in the real one.
+GameMenu::GameMenu(GameContext& ctx, Gameworld& world) : GameMenu(ctx, makeGameworldLink(world)) {}

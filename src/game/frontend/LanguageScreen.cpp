@@ -103,7 +103,7 @@ void LanguageScreen::paint() {
     drawCentredBackground(ctx(), lowerBg_);
     layoutList();
     for (auto& item : b->totalMenuItemList) paintButton(ctx(), item.get());
-    if (upperBg_) ctx().graphics.drawBgImage(*upperBg_, languageUpperBgX, languageUpperBgY);
+    drawBackground(ctx(), upperBg_, languageUpperBgX, languageUpperBgY);
     drawLine(ctx(), message(ctx(), UIMessageCodes::LANGUAGE), I(c.CANVAS_WIDTH) / 2,
              languageUpperBgY + I(c.LANG_SEL_TITLE_TEXT_PADDING_Y), c.COLOR_YELLOW,
              I(c.LANG_SEL_TITLE_FONT_SIZE), TextAlign::Center);

@@ -123,3 +123,7 @@ void playGameMusic(GameContext& ctx) {
 void stopMusic(GameContext& ctx) {
     ctx.music.stopSound();
 }
+
+void drawBackground(GameContext& ctx, Picture p, int x, int y) {
+    if (p) ctx.graphics.drawBgImage(*p, x, y);
+}

@@ -89,3 +89,5 @@ struct TextBox {
 void drawTextBox(GameContext& ctx, const TextBox& box);
 // The point lies on the button (edges included), whatever its visibility.
 bool inside(const MenuItem* item, int x, int y);
+// A picture at canvas y (not shifted); nothing for a missing picture.
+void drawBackground(GameContext& ctx, Picture p, int x, int y);

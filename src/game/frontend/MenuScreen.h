@@ -18,6 +18,8 @@ class PauseScreen;
 class WelcomeScreen;
 class GalleryScreen;
 class LanguageScreen;
+class HelpScreen;
+class GalleryViewer;
 
 struct MenuShared {
     MenuShared(GameContext& c, MatchLink& m, GameMenu& g) : ctx(c), match(m), menu(g) {}
@@ -51,6 +53,10 @@ struct MenuShared {
     WelcomeScreen* welcome = nullptr;
     GalleryScreen* hallOfFame = nullptr;
     LanguageScreen* language = nullptr;
+    HelpScreen* help = nullptr;
+    GalleryScreen* bonus = nullptr;
+    GalleryViewer* hallOfFameViewer = nullptr;
+    GalleryViewer* bonusViewer = nullptr;
 };
 
 // One screen of the menus. GameMenu calls these only while the screen is the
