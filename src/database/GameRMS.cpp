@@ -24,7 +24,8 @@ std::filesystem::path storageFolderOf(const platform::Files& files) {
 // Turns the fields of a record into bytes, in the record's order.
 class GameRMS::Writer {
   public:
-    void number(const int& value, int, int) {
+    // Ranges matter only when reading.
+    void number(const int& value, int /*lo*/, int /*hi*/) {
         const auto v = static_cast<uint32_t>(value);
         for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(uint8_t(v >> shift));
     }

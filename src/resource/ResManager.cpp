@@ -324,7 +324,7 @@ const platform::Bitmap* ResManager::getFontStrip(int n) const {
     return &imgFonts[n];
 }
 
-std::string ResManager::fileName(const Chain& chain, int id) const {
+std::string ResManager::fileName(const Chain& chain, int id) {
     switch (chain.kind) {
         case Kind::General:
             return std::string(generalFileName(id));

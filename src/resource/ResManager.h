@@ -296,7 +296,7 @@ class ResManager {
         size_t next = 0;
         bool* done = nullptr;
     };
-    std::string fileName(const Chain& chain, int id) const;
+    static std::string fileName(const Chain& chain, int id);
     void request(Chain& chain);
     void completed(Chain& chain, std::optional<platform::Bitmap> image, const std::string& error);
 
