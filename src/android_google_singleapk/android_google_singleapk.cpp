@@ -12,7 +12,6 @@ namespace fs = std::filesystem;
 android_google_singleapk::android_google_singleapk(platform::Platform& platform,
                                                    std::unique_ptr<ControllerFactory> controllers)
     : platform_(platform), controllers_(std::move(controllers)) {
-    if (!controllers_) controllers_ = makeGameControllers();
     try {
         // The data folder holds the storage folder and the settings overrides.
         settings_ = Settings::load(platform.files().appFolder(),

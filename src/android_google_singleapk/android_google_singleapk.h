@@ -40,9 +40,10 @@ class android_google_singleapk : public platform::StageListener, public CanvasHo
     static constexpr int MAIN_VERSION = 1001008;
     static constexpr int FAILURE_STATUS = 1;
 
-    // `controllers` builds the menus and the match (the real ones by default).
-    explicit android_google_singleapk(platform::Platform& platform,
-                                      std::unique_ptr<ControllerFactory> controllers = nullptr);
+    // `controllers` builds the menus and the match (makeGameControllers for
+    // the real ones).
+    android_google_singleapk(platform::Platform& platform,
+                             std::unique_ptr<ControllerFactory> controllers);
     ~android_google_singleapk() override;
 
     // StageListener.

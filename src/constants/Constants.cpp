@@ -1,5 +1,7 @@
 #include "constants/Constants.h"
 
+#include <algorithm>
+
 Constants makeConstants(Profile p, int /*realWidth*/, int realHeight) {
     Constants c;
     c.profile = p;
@@ -16,6 +18,9 @@ Constants makeConstants(Profile p, int /*realWidth*/, int realHeight) {
     return c;
 }
 
+// The game runs in landscape only, so a size reported in portrait is turned
+// before its height is taken: a canvas as high as the long side would not fit.
 Constants makeConstantsForScreen(int width, int height) {
-    return makeConstants(chooseProfile(width, height), width, height);
+    return makeConstants(chooseProfile(width, height), std::max(width, height),
+                         std::min(width, height));
 }

@@ -36,5 +36,6 @@ struct Constants : Geometry,
 // from it), and no layout follows the width.
 Constants makeConstants(Profile p, int realWidth, int realHeight);
 
-// Chooses the profile from the full-screen size and fills it.
+// Chooses the profile from the full-screen size, in either orientation, and
+// fills it with the landscape height.
 Constants makeConstantsForScreen(int width, int height);

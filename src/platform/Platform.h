@@ -10,6 +10,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Files.h"
+#include "platform/Http.h"
 #include "platform/Sound.h"
 #include "platform/TextEngine.h"
 
@@ -80,6 +81,10 @@ class Platform {
 
     // Runs queued completions (decodes, replies) that are ready, on this thread.
     virtual void pumpEvents() = 0;
+
+    // HTTP for the outside services. A platform without a network answers
+    // nothing: the services fail silently, as they do when offline.
+    virtual Http& http();
 };
 
 }  // namespace platform

@@ -155,6 +155,27 @@ TEST(Headless, CanRequireSoundFilesAsADeviceDoes) {
     EXPECT_GE(p.sound().load("CMakeLists.txt"), 0);
 }
 
+TEST(Headless, AnswersRequestsOnTheNextPump) {
+    HeadlessPlatform p(options());
+    std::vector<platform::HttpResponse> got;
+    auto keep = [&](const platform::HttpResponse& r) { got.push_back(r); };
+    p.http().send({"POST", "https://svc.example/register", {}, "{}", 1000}, keep);
+    p.pumpEvents();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].status, 0);  // offline until a responder is set
+    p.network().setResponder([](const platform::HttpRequest& r) {
+        return platform::HttpResponse{200, "echo " + r.body, ""};
+    });
+    p.http().send({"POST", "https://svc.example/register", {}, "{\"id\":1}", 1000}, keep);
+    p.http().send({"GET", "ftp://svc.example/", {}, "", 1000}, keep);
+    EXPECT_EQ(got.size(), 1u);
+    p.frame();
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[1].body, "echo {\"id\":1}");
+    EXPECT_EQ(got[2].status, 0);  // not a web address
+    EXPECT_EQ(p.network().requests().size(), 3u);
+}
+
 TEST(WebAddress, OnlyHttpAndHttpsWithAHost) {
     struct Case {
         const char* url;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "CustomBox/MyDialogBox.h"
 #include "game/table/MatchFields.h"
 #include "interfaces/ActionEvent.h"
 #include "interfaces/GameObject.h"
@@ -32,7 +33,11 @@ class RewardScreens;
 class LoseScreen;
 class PauseButton;
 
-class Gameworld : public MatchFields, public MatchTurns, public GameObject, public ActionEvent {
+class Gameworld : public MatchFields,
+                  public MatchTurns,
+                  public GameObject,
+                  public ActionEvent,
+                  public LevelAdvance {
   public:
     // Button ids.
     static constexpr int ITEM_STATS_MENU = 0;
@@ -69,7 +74,7 @@ class Gameworld : public MatchFields, public MatchTurns, public GameObject, publ
 
     void setState(int newState);
     void startNextLevel();
-    void switchToNextLevel();
+    void switchToNextLevel() override;
     void callNextState();     // the result screen's Next
     void callStageSection();  // the result screen's Menu
     void initGameLevel(int level);
@@ -77,6 +82,12 @@ class Gameworld : public MatchFields, public MatchTurns, public GameObject, publ
     // Puts the pause and power buttons back to their released look (the
     // application going to the background).
     void releaseInGameButtons();
+    // Saves the streak as the longest when it is: at every end of a level
+    // (won, lost, replayed or quit), not only when a miss ends it.
+    void recordLongestStreak();
+    // The level's time limit and the zone's meter step.
+    int levelTimeLimit(int level) const;
+    int meterStep(int level) const;
 
     // MatchTurns.
     void AITurn() override;
@@ -138,6 +149,8 @@ class Gameworld : public MatchFields, public MatchTurns, public GameObject, publ
 
   private:
     friend class LoseScreen;
+    bool isBackKey() const;
+    void touchReleasedInPlay(int x, int y);
     void cycleStateWork(int deltaMs);
     void checkLevelEnd();
     void levelWon();
@@ -145,7 +158,7 @@ class Gameworld : public MatchFields, public MatchTurns, public GameObject, publ
     void cycleCountdown();
     void cycleLastSeconds(int deltaMs);
     void timeBonus();
-    void recordLongestStreak();
+    void galleryStep();
     void armPlayerBall();
     void turnBannerBlink(int deltaMs, int period);
 

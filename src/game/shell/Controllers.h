@@ -5,8 +5,17 @@
 // two small interfaces lets it be run with stand-ins; `makeGameControllers`
 // builds the real GameMenu and Gameworld behind them.
 #include <memory>
+#include <vector>
+
+#include "framework/Bounds.h"
 
 struct GameContext;
+
+// A button a finger can press now, in layout coordinates.
+struct LiveButton {
+    int id = 0;
+    Bounds bounds;
+};
 
 class MatchController {
   public:
@@ -23,6 +32,8 @@ class MatchController {
     virtual void cycleDialogBoxWithIcon() = 0;
     virtual void switchToNextLevel() = 0;
     virtual int state() const = 0;
+    // The buttons of the current match screen (for the developer tools).
+    virtual std::vector<LiveButton> liveButtons() const { return {}; }
 };
 
 class MenuController {
@@ -44,6 +55,8 @@ class MenuController {
     virtual void resumeGame() = 0;
     // The main menu's selected item (the froth's end selects Play).
     virtual void setSelectedIndex(int index) = 0;
+    // The buttons of the current menu screen (for the developer tools).
+    virtual std::vector<LiveButton> liveButtons() const { return {}; }
 };
 
 // Makes the controllers. The match exists for the whole run; the menus are

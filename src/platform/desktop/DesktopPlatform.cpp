@@ -12,6 +12,7 @@
 #include "platform/common/ImageDecode.h"
 #include "platform/common/Url.h"
 #include "platform/common/Viewport.h"
+#include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/ImageWorkers.h"
 #include "platform/desktop/MixerSound.h"
 
@@ -112,6 +113,7 @@ struct DesktopPlatform::Impl {
     std::unique_ptr<TextEngine> text;
     std::unique_ptr<MixerSound> sound;
     std::unique_ptr<ImageWorkers> workers;
+    std::unique_ptr<CurlHttp> network;
 };
 
 DesktopPlatform::Impl::Impl(const DesktopOptions& options) {
@@ -157,18 +159,22 @@ DesktopPlatform::Impl::Impl(const DesktopOptions& options) {
     text = makeTextEngine();
     sound = std::make_unique<MixerSound>(app);
     const Uint32 wake = wakeEvent;
-    workers = std::make_unique<ImageWorkers>(decodeThreads(), [wake] {
+    auto wakeLoop = [wake] {
         SDL_Event e{};
         e.type = wake;
         SDL_PushEvent(&e);
-    });
+    };
+    workers = std::make_unique<ImageWorkers>(decodeThreads(), wakeLoop);
+    network = std::make_unique<CurlHttp>(wakeLoop);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
 }
 
 DesktopPlatform::Impl::~Impl() {
-    workers.reset();  // joins the workers before anything they might wake goes
+    // Join the worker threads before anything they might wake goes.
+    network.reset();
+    workers.reset();
     sound.reset();
     text.reset();
     if (texture) SDL_DestroyTexture(texture);
@@ -443,6 +449,10 @@ TextEngine& DesktopPlatform::text() {
 
 Sound& DesktopPlatform::sound() {
     return *impl_->sound;
+}
+
+Http& DesktopPlatform::http() {
+    return *impl_->network;
 }
 
 bool DesktopPlatform::silent() const {

@@ -72,6 +72,7 @@ class DesktopPlatform final : public Platform {
     void openUrl(const std::string& url) override;
     void showFatalError(const std::string& message) override;
     void pumpEvents() override;
+    Http& http() override;
 
     // True when no sound device could be opened.
     bool silent() const;

@@ -51,6 +51,7 @@ void HeadlessPlatform::showFatalError(const std::string& message) {
 void HeadlessPlatform::pumpEvents() {
     std::deque<PendingDecode> ready;
     ready.swap(pending_);
+    http_.deliver();
     for (PendingDecode& d : ready) {
         std::string error;
         std::optional<Bitmap> image = decodeImageFile(d.path, error);

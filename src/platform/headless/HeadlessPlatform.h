@@ -14,6 +14,7 @@
 
 #include "platform/Platform.h"
 #include "platform/common/Chance.h"
+#include "platform/headless/HeadlessHttp.h"
 #include "platform/headless/RecordingSound.h"
 
 namespace platform {
@@ -51,9 +52,10 @@ class HeadlessPlatform final : public Platform {
     Sound& sound() override { return sound_; }
     void openUrl(const std::string& url) override;
     void showFatalError(const std::string& message) override;
-    // Completes every decode requested before this call; decodes requested
-    // by those completions wait for the next pump.
+    // Completes every decode and answers every request made before this
+    // call; those made by the completions wait for the next pump.
     void pumpEvents() override;
+    Http& http() override { return http_; }
 
     // The virtual clock.
     void advance(int64_t ms) { nowMs_ += ms; }
@@ -89,6 +91,7 @@ class HeadlessPlatform final : public Platform {
     bool keepAwakeOn() const { return keepAwake_; }
     size_t pendingDecodes() const { return pending_.size(); }
     RecordingSound& recordingSound() { return sound_; }
+    HeadlessHttp& network() { return http_; }
 
   private:
     struct PendingDecode {
@@ -100,6 +103,7 @@ class HeadlessPlatform final : public Platform {
     Files files_;
     std::unique_ptr<TextEngine> text_;
     RecordingSound sound_;
+    HeadlessHttp http_;
     Chance chance_;
     int64_t nowMs_ = 0;
     StageListener* listener_ = nullptr;

@@ -1,0 +1,45 @@
+#include "game/match/MatchScreen.h"
+
+#include "constants/Constants.h"
+#include "game/match/Gameworld.h"
+#include "interfaces/GameContext.h"
+#include "locale/Locale.h"
+#include "platform/Platform.h"
+#include "resource/ResManager.h"
+#include "tools/Graphics.h"
+#include "tools/SystemFont.h"
+
+MatchScreen::MatchScreen(Gameworld& world)
+    : world_(world), ctx_(world.context()), c_(world.context().constants) {}
+
+const platform::Bitmap* MatchScreen::image(int id) const { return ctx_.res.getImage(id); }
+
+const platform::Bitmap* MatchScreen::brandImage(int id) const {
+    return ctx_.res.getVelmoraImage(id);
+}
+
+WidgetContext MatchScreen::widgets() const {
+    return {ctx_.graphics, ctx_.systemFont, ctx_.platform, c_.MENU_ITEM_STRING_FONT_SIZE};
+}
+
+std::string MatchScreen::text(int id, bool trimmed) const {
+    return trimmed ? ctx_.locale.getTrimmed(id) : ctx_.locale.getText(id);
+}
+
+void MatchScreen::drawCentred(const platform::Bitmap* picture) const {
+    if (picture == nullptr) return;
+    ctx_.graphics.drawBgImage(*picture,
+                              static_cast<int>(c_.CANVAS_HALF_WIDTH - picture->width() / 2),
+                              static_cast<int>(c_.CANVAS_HALF_HEIGHT - picture->height() / 2));
+}
+
+void MatchScreen::drawImage(const platform::Bitmap* picture, int x, int y) const {
+    if (picture != nullptr) ctx_.graphics.drawImage(*picture, x, y);
+}
+
+void MatchScreen::drawString(std::string_view line, int x, int y, uint32_t colour, int size,
+                             int alignment) const {
+    ctx_.systemFont.drawString(line, x, y, ctx_.graphics.canvas(), colour, size, alignment);
+}
+
+int64_t MatchScreen::now() const { return ctx_.platform.currentTimeMillis(); }

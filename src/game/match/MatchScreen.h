@@ -1,0 +1,43 @@
+#pragma once
+// What every match screen and HUD piece shares: the match it belongs to, the
+// context, and the few drawing and text helpers they all use.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "menu/WidgetContext.h"
+
+namespace platform {
+class Bitmap;
+}
+struct GameContext;
+struct Constants;
+class Gameworld;
+
+class MatchScreen {
+public:
+    MatchScreen(const MatchScreen&) = delete;
+    MatchScreen& operator=(const MatchScreen&) = delete;
+
+protected:
+    explicit MatchScreen(Gameworld& world);
+    ~MatchScreen() = default;
+
+    const platform::Bitmap* image(int id) const;
+    const platform::Bitmap* brandImage(int id) const;
+    WidgetContext widgets() const;
+    // A message of the text table; `trimmed` drops its carriage return.
+    std::string text(int id, bool trimmed = false) const;
+    // A picture centred on the canvas, unshifted (backgrounds and panels).
+    void drawCentred(const platform::Bitmap* picture) const;
+    // A picture through the shifted image helper; nothing when absent.
+    void drawImage(const platform::Bitmap* picture, int x, int y) const;
+    // One line of the embedded font (its y is shifted).
+    void drawString(std::string_view line, int x, int y, uint32_t colour, int size,
+                    int alignment) const;
+    int64_t now() const;
+
+    Gameworld& world_;
+    GameContext& ctx_;
+    const Constants& c_;
+};
