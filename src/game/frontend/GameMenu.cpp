@@ -29,9 +29,9 @@ GameMenu::GameMenu(GameContext& ctx, std::unique_ptr<MatchLink> match)
     s.mainMenu = add(STATE_MAIN_MENU, std::make_unique<MainMenuScreen>(s));
     s.help = add(STATE_HELP, std::make_unique<HelpScreen>(s));
     add(STATE_ACHIVMENT, std::make_unique<StatsScreen>(s));
-    add(STATE_ABOUT, std::make_unique<AboutScreen>(s));
+    s.about = add(STATE_ABOUT, std::make_unique<AboutScreen>(s));
     s.pause = add(STATE_PAUSE, std::make_unique<PauseScreen>(s));
-    add(STATE_ZONE_SELECTION, std::make_unique<ZoneSelectScreen>(s));
+    s.zones = add(STATE_ZONE_SELECTION, std::make_unique<ZoneSelectScreen>(s));
     auto* hofViewer = s.hallOfFameViewer =
         add(STATE_HALL_OF_FAME_SHOW_LARGE_IMAGE,
             std::make_unique<GalleryViewer>(s, hallOfFameKind(ctx)));
@@ -149,7 +149,7 @@ void GameMenu::pauseResume() {
 }
 
 ZoneSelectScreen& GameMenu::zones() {
-    return static_cast<ZoneSelectScreen&>(*screens_[STATE_ZONE_SELECTION]);
+    return *shared_->zones;
 }
 
 const platform::Bitmap* GameMenu::popupTimebonusImg() const {

@@ -20,6 +20,8 @@ class GalleryScreen;
 class LanguageScreen;
 class HelpScreen;
 class GalleryViewer;
+class ZoneSelectScreen;
+class AboutScreen;
 
 struct MenuShared {
     MenuShared(GameContext& c, MatchLink& m, GameMenu& g) : ctx(c), match(m), menu(g) {}
@@ -57,6 +59,8 @@ struct MenuShared {
     GalleryScreen* bonus = nullptr;
     GalleryViewer* hallOfFameViewer = nullptr;
     GalleryViewer* bonusViewer = nullptr;
+    ZoneSelectScreen* zones = nullptr;
+    AboutScreen* about = nullptr;
 };
 
 // One screen of the menus. GameMenu calls these only while the screen is the
