@@ -90,6 +90,39 @@ TEST(TextTables, TheSharedLinesAgreeAcrossLanguages) {
     }
 }
 
+TEST(TextTables, TheEnglishTableHoldsTheFixedWordings) {
+    const auto english = IndexedResourceBundle::getBundleFromPropertyFile(
+        "en_US", readFile(kSource / "data/lang/UIResources_en_US.txt"));
+    const std::vector<std::pair<int, std::string>> fixed = {
+        {UIMessageCodes::HELP, "Help"},
+        {UIMessageCodes::ABOUT, "About"},
+        {UIMessageCodes::SCORE, "SCORE"},
+        {UIMessageCodes::COMBO_MSG, "COMBO"},
+        {UIMessageCodes::MENU_HIGH_SCORE, "Statistics"},
+        {UIMessageCodes::X_STRING, "X"},
+        {UIMessageCodes::GAME_PLAY_TIME, "Total game play time:"},
+        {UIMessageCodes::ZONE_ONE_SCORE, "Top score in zone 1:"},
+        {UIMessageCodes::ZONE_THREE_SCORE, "Top score in zone 3:"},
+        {UIMessageCodes::LONGEST_STREAK, "Longest Streak:"},
+        {UIMessageCodes::TOTAL_ATTEMPTS, "Total Attempts:"},
+        {UIMessageCodes::CLICK_IF_LOGIN_WAS_SUCCESS, "Click Ok if login was successful."},
+        {UIMessageCodes::FB_SYNC_MESSAGE, "Synchronizing with Server..."},
+        {UIMessageCodes::GAME_START_BONUS_CUP_ALERT_MSG,
+         "Clear this cup | to unlock | a bonus image."},
+        {UIMessageCodes::BONUS_SCREEN_HEADING_TEXT, "Bonus  Images"},
+        {UIMessageCodes::CONGRATULATION_HOF_ALERT_MSG,
+         "Congratulations ! You have unlocked all 50 images of Hall of Fame."},
+        {UIMessageCodes::CONGRATULATION_BONUS_ALERT_MSG,
+         "Congratulations ! You have unlocked all 30 Bonus images."},
+        {UIMessageCodes::HOF_UNLOCK_PREVIOUS_IMAGE_ALERT_MSG,
+         "To view this image in| Hall of Fame| Please complete previous zone/s."},
+        {UIMessageCodes::ENABLE_TUTORIAL_TEXT, "Enable Tutorial"},
+        {UIMessageCodes::ABOUT_LIKEUS_TEXT, "Like Us"},
+        {UIMessageCodes::ABOUT_REVIEW_US_TEXT, "Review Us"},
+    };
+    for (const auto& [id, text] : fixed) EXPECT_EQ(english.getstring(id), text + "\r") << id;
+}
+
 TEST(TextTables, TheReaderMapsTextsByLinePosition) {
     struct Case {
         const char* what;
