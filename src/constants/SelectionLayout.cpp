@@ -12,7 +12,6 @@ void SelectionLayout::fill(Profile p, const Constants& c) {
     const double t = g.TRANSFORM_Y;
     const double r = g.PER_RATIO_Y;
     const double w = g.CANVAS_WIDTH;
-    const double h = g.CANVAS_HEIGHT;
 
     // Zone selection: these enter the touch test and the slot row.
     START_ZONE_X = row(p, {120, 120, 120, 70, 64, 74, 280, 64});
@@ -44,7 +43,7 @@ void SelectionLayout::fill(Profile p, const Constants& c) {
         row(p, {20 + s, 20, (20 + t / 2) * r, d.len(20), 70, d.len(20), d.len(20), 70});
 
     const Bounds& list = ref.LANGUAGE_SEL_BOUNDS_ITEM_POSITION_MAIN_MENU;
-    const double listHeight = h - d.len(280);
+    const double listHeight = d.height(list.height);
     const double listY = row(p, {d.y(list.y), d.y(list.y), d.y(list.y), d.y(list.y), 172 + s,
                                  d.y(list.y), 360, 172 + s});
     LANGUAGE_SEL_BOUNDS_ITEM_POSITION_MAIN_MENU = makeBounds(0, listY, w, listHeight);
