@@ -61,7 +61,8 @@ class GameRMS {
     int BONUS_CUP_COUNTER = 0;
     std::array<int, BONUS_SCREEN_TOTAL_VELMORA_SMALL_IMAGES> BONUS_UNLOCK_ARRAY{};
     int SHOW_BONUS_POPUP_COUNTER = BONUS_POPUP_SHOWINGS;
-    // Quits from the pause menu; the menus ask every fourth time.
+    // Quits from the pause menu; the menus decide from it when to ask
+    // whether the player really wants to leave.
     int QUIT_TO_MENU_COUNTER = 0;
     // The language index as last loaded: 0 English, 1 Russian, 2 Chinese,
     // 3 French, 4 Spanish, 5 Italian.
