@@ -41,6 +41,11 @@ std::filesystem::path executableFolder() {
     return folder;
 }
 
+DesktopError noDisplay(const std::string& why) {
+    return DesktopError("Froth & Fame needs a display to open its window, and none was found (" +
+                        why + "). Start it from a desktop session, or set DISPLAY.");
+}
+
 int decodeThreads() {
     const unsigned n = std::thread::hardware_concurrency();
     return std::clamp(static_cast<int>(n) - 1, 1, kMaxDecodeThreads);
@@ -119,11 +124,17 @@ struct DesktopPlatform::Impl {
 DesktopPlatform::Impl::Impl(const DesktopOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // A mouse is the mouse: it must not also arrive as a finger.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        throw DesktopError("Froth & Fame needs a display to open its window, and none was found (" +
-                           std::string(SDL_GetError()) +
-                           "). Start it from a desktop session, or set DISPLAY.");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw noDisplay(SDL_GetError());
+    // Without a display SDL falls back to drivers that show nothing; those
+    // count only when asked for by name (the tests ask for "dummy").
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string chosen = driver ? driver : "";
+    if (!std::getenv("SDL_VIDEODRIVER") && (chosen == "offscreen" || chosen == "dummy")) {
+        SDL_Quit();
+        throw noDisplay("no X11 or Wayland display");
     }
     stage = options.screen;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
