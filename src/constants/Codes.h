@@ -6,6 +6,7 @@
 //
 // The fixed ones are constexpr so that readers can switch on them; they are
 // still read as members (`c.CANVAS_STATE_IN_MENU`).
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -184,6 +185,23 @@ struct Codes {
     static constexpr uint32_t COLOR_OPPONENT_TURN = 0x000BA902u;
     static constexpr uint32_t QUIT_TO_MENU_TEXT_1_COLOR = 0x00323030u;
 
+    static constexpr int kLevelsPerZone = 5;
+    static constexpr std::array<int, 15> kTimeLimits = {
+        TIME_LEFT_LEVEL_1_1, TIME_LEFT_LEVEL_1_2, TIME_LEFT_LEVEL_1_3, TIME_LEFT_LEVEL_1_4,
+        TIME_LEFT_LEVEL_1_5, TIME_LEFT_LEVEL_2_1, TIME_LEFT_LEVEL_2_2, TIME_LEFT_LEVEL_2_3,
+        TIME_LEFT_LEVEL_2_4, TIME_LEFT_LEVEL_2_5, TIME_LEFT_LEVEL_3_1, TIME_LEFT_LEVEL_3_2,
+        TIME_LEFT_LEVEL_3_3, TIME_LEFT_LEVEL_3_4, TIME_LEFT_LEVEL_3_5};
+    struct ZoneRule {
+        int cups;
+        int longestRow;
+        int images;
+    };
+    static constexpr std::array<ZoneRule, 3> kZoneRules = {{
+        {CUPS_IN_LEVEL_1, MAX_CUP_IN_ROW_LEVEL_1, MAX_ZONE_ONE_IMAGES},
+        {CUPS_IN_LEVEL_2, MAX_CUP_IN_ROW_LEVEL_2, MAX_ZONE_TWO_IMAGES},
+        {CUPS_IN_LEVEL_3, MAX_CUP_IN_ROW_LEVEL_3, MAX_ZONE_THREE_IMAGES},
+    }};
+
     // Length of the settings list's vibration, ms.
     static constexpr int VIBRATION_TIME = 700;
 
@@ -220,6 +238,16 @@ struct Codes {
                                                    -25, 25, -1, -8,  14,  -6, -1};
     std::vector<int> AI_LOGIC_RANGE_X_LEVEL_3_5 = {45,  25,  -1, -15, -45, 65,  40, -2,
                                                    -15, -25, 45, 25,  -1,  -15, -45};
+
+    // The level rules as lookups: zone (1 to 3) and place in the zone (1 to
+    // 5) of a level id (1 to 15), its clock's start in seconds, and per zone
+    // the cups of a rack, the longest row and the gallery pictures it unlocks.
+    static constexpr int zoneOfLevel(int level) { return (level - 1) / kLevelsPerZone + 1; }
+    static constexpr int levelInZone(int level) { return (level - 1) % kLevelsPerZone + 1; }
+    static constexpr int timeLimitOfLevel(int level) { return kTimeLimits[level - 1]; }
+    static constexpr int cupsInZone(int zone) { return kZoneRules[zone - 1].cups; }
+    static constexpr int maxCupInRowOfZone(int zone) { return kZoneRules[zone - 1].longestRow; }
+    static constexpr int imagesOfZone(int zone) { return kZoneRules[zone - 1].images; }
 
     // The aim table of a zone (1 to 3) and rack pattern id (0 to 4).
     const std::vector<int>& aimTable(int zone, int pattern) const;

@@ -404,3 +404,31 @@ TEST(LayoutValues, PlacedElementsLieOnTheCanvas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Codes, LevelRules) {
+    struct Level {
+        int id, zone, place, seconds;
+    };
+    const Level levels[] = {
+        {Constants::CASINO_LEVEL_ONE, 1, 1, 70},
+        {Constants::CASINO_LEVEL_FIVE, 1, 5, 50},
+        {Constants::BAR_LEVEL_ONE, 2, 1, 90},
+        {Constants::BAR_LEVEL_FIVE, 2, 5, 60},
+        {Constants::BACK_STREET_LEVEL_ONE, 3, 1, 130},
+        {Constants::BACK_STREET_LEVEL_FOUR, 3, 4, 94},
+        {Constants::BACK_STREET_LEVEL_FIVE, 3, 5, 93},
+    };
+    for (const auto& l : levels) {
+        EXPECT_EQ(Constants::zoneOfLevel(l.id), l.zone) << l.id;
+        EXPECT_EQ(Constants::levelInZone(l.id), l.place) << l.id;
+        EXPECT_EQ(Constants::timeLimitOfLevel(l.id), l.seconds) << l.id;
+    }
+    EXPECT_EQ(Constants::cupsInZone(3), 15);
+    EXPECT_EQ(Constants::maxCupInRowOfZone(2), 4);
+    EXPECT_EQ(Constants::imagesOfZone(1) + Constants::imagesOfZone(2) + Constants::imagesOfZone(3),
+              Constants::HALL_OF_FAME_TOTAL_VELMORA_SMALL_ICONS);
+}
+
+}  // namespace
