@@ -4,7 +4,9 @@
 #include "game/match/Gameworld.h"
 #include "game/match/InGameButtons.h"
 #include "game/table/Player.h"
+#include "interfaces/CanvasShared.h"
 #include "interfaces/GameContext.h"
+#include "locale/Locale.h"
 #include "resource/ResManager.h"
 #include "tools/Graphics.h"
 #include "tools/Sprite1.h"
@@ -16,9 +18,15 @@ void AimingBars::fetchPictures() {
     velocityFill_ = image(ResManager::IMAGE_FILL_VELOCITY_BAR);
 }
 
-int AimingBars::barWidth() const { return directionBar_ ? directionBar_->width() : 0; }
-int AimingBars::fillWidth() const { return directionFill_ ? directionFill_->width() : 0; }
-int AimingBars::fillHeight() const { return velocityFill_ ? velocityFill_->height() : 0; }
+int AimingBars::barWidth() const {
+    return directionBar_ ? directionBar_->width() : 0;
+}
+int AimingBars::fillWidth() const {
+    return directionFill_ ? directionFill_->width() : 0;
+}
+int AimingBars::fillHeight() const {
+    return velocityFill_ ? velocityFill_->height() : 0;
+}
 
 void AimingBars::cycleDirectionBar(int ms) {
     if (!world_.isDirectionBar) return;
@@ -112,8 +120,8 @@ void AimingBars::secondTap() {
     world_.maxRange = world_.directionX - static_cast<int>(c_.CANVAS_WIDTH / 2) -
                       static_cast<int>(c_.BALL_WIDTH_PADDING);
     const int zeroLine = static_cast<int>(c_.BALL_HEIGHT_RANGE);
-    world_.maxHeight = world_.velocityY <= zeroLine ? zeroLine - world_.velocityY
-                                                    : HEIGHT_BELOW_ZERO_LINE;
+    world_.maxHeight =
+        world_.velocityY <= zeroLine ? zeroLine - world_.velocityY : HEIGHT_BELOW_ZERO_LINE;
     Ball& ball = user->getBall();
     ball.calculateVelocityAndAngle(world_.maxHeight, 2 * world_.maxRange);
     ball.ballThrow(true);

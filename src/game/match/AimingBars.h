@@ -7,7 +7,7 @@
 #include "game/match/MatchScreen.h"
 
 class AimingBars : public MatchScreen {
-public:
+  public:
     // The direction marker turns this far from the bar's right end, and is
     // put back this far from its left end when it turns there.
     static constexpr int DIRECTION_TURN_RIGHT = 20;
@@ -37,7 +37,7 @@ public:
     int fillWidth() const;
     int fillHeight() const;
 
-private:
+  private:
     const platform::Bitmap* directionBar_ = nullptr;
     const platform::Bitmap* directionFill_ = nullptr;
     const platform::Bitmap* velocityBar_ = nullptr;

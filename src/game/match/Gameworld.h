@@ -18,6 +18,9 @@
 #include "interfaces/GameObject.h"
 
 struct GameContext;
+namespace platform {
+class Bitmap;
+}
 class MatchHost;
 class Player;
 class AI1;
@@ -167,6 +170,7 @@ class Gameworld : public MatchFields,
     bool isLose_ = false;
     bool isWin_ = false;
     int shakeRemainder_ = 0;
+    const platform::Bitmap* backgroundImage_ = nullptr;
 
     std::unique_ptr<Player> user_;
     std::unique_ptr<AI1> ai_;

@@ -3,7 +3,9 @@
 #include "constants/Constants.h"
 #include "game/match/Gameworld.h"
 #include "game/table/Player.h"
+#include "interfaces/CanvasShared.h"
 #include "interfaces/GameContext.h"
+#include "locale/Locale.h"
 #include "resource/ResManager.h"
 #include "tools/Graphics.h"
 
@@ -18,8 +20,8 @@ constexpr int MISSES_BEFORE_AUTOCLEAR_HINT = 2;
 constexpr int LOW_CLOCK_SECONDS = 10;
 
 bool inside(const MenuItem& b, int x, int y) {
-    return b.isVisible() && MenuBaseActor::isPointInRect(x, y, b.getX(), b.getY(), b.getWidth(),
-                                                         b.getHeight());
+    return b.isVisible() &&
+           MenuBaseActor::isPointInRect(x, y, b.getX(), b.getY(), b.getWidth(), b.getHeight());
 }
 
 }  // namespace
@@ -29,11 +31,14 @@ void PauseButton::build() {
     const platform::Bitmap* strip = image(ResManager::IMAGE_PAUSE);
     const int frameW = strip ? strip->width() / 2 : 0;
     const int h = strip ? strip->height() : 0;
-    group_.add(makeButton(widgets(), 0, strip, static_cast<int>(c_.CANVAS_WIDTH - frameW - c_.PAUSE_X),
+    group_.add(makeButton(widgets(), 0, strip,
+                          static_cast<int>(c_.CANVAS_WIDTH - frameW - c_.PAUSE_X),
                           static_cast<int>(c_.PAUSE_BTN_Y - h - c_.PAUSE_Y), &world_));
 }
 
-void PauseButton::draw() { group_.renderer(); }
+void PauseButton::draw() {
+    group_.renderer();
+}
 
 MenuItem* PauseButton::button() const {
     return group_.empty() ? nullptr : group_.items().front().get();
@@ -96,11 +101,10 @@ void PowerButtons::cycle(int ms) {
 }
 
 void PowerButtons::drawCount(int x, int y) {
-    ctx_.graphics.drawNativeString(ctx_.graphics.canvas(), INFINITY_SIGN, x, y,
-                                   static_cast<int>(c_.IN_GAME_FONT_STRING_WIDTH),
-                                   static_cast<int>(c_.IN_GAME_FONT_STRING_HEIGHT),
-                                   static_cast<int>(c_.IN_GAME_INFINITY_FONT_SIZE), 0x000000,
-                                   "Calibri", "Center");
+    ctx_.graphics.drawNativeString(
+        ctx_.graphics.canvas(), INFINITY_SIGN, x, y, static_cast<int>(c_.IN_GAME_FONT_STRING_WIDTH),
+        static_cast<int>(c_.IN_GAME_FONT_STRING_HEIGHT),
+        static_cast<int>(c_.IN_GAME_INFINITY_FONT_SIZE), 0x000000, "Calibri", "Center");
 }
 
 void PowerButtons::draw() {

@@ -9,7 +9,7 @@
 #include "menu/ButtonGroup.h"
 
 class PauseButton : public MatchScreen {
-public:
+  public:
     explicit PauseButton(Gameworld& world) : MatchScreen(world) {}
 
     void build();
@@ -20,12 +20,12 @@ public:
     void releaseLook();
     MenuItem* button() const;
 
-private:
+  private:
     ButtonGroup group_;
 };
 
 class PowerButtons : public MatchScreen {
-public:
+  public:
     static constexpr int TIME_BONUS_SECONDS = 10;
 
     explicit PowerButtons(Gameworld& world) : MatchScreen(world) {}
@@ -46,7 +46,7 @@ public:
     MenuItem* timeBonus() const { return timeBonus_.get(); }
     MenuItem* autoClear() const { return autoClear_.get(); }
 
-private:
+  private:
     std::shared_ptr<MenuItem> makePowerButton(int id, const platform::Bitmap* strip, int x, int y);
     void drawCount(int x, int y);
 

@@ -13,7 +13,7 @@
 class Sprite1;
 
 class LoadingScreen : public MatchScreen {
-public:
+  public:
     explicit LoadingScreen(Gameworld& world);
     ~LoadingScreen();
 
@@ -24,7 +24,7 @@ public:
     std::string strFilling;
     int cupFrame = 0;
 
-private:
+  private:
     const platform::Bitmap* loadingBackGround_ = nullptr;
     const platform::Bitmap* imgLoadingTextStrip_ = nullptr;
     std::unique_ptr<Sprite1> loadingSprite_;

@@ -9,7 +9,9 @@
 #include "game/match/MatchHost.h"
 #include "game/table/AI1.h"
 #include "game/table/Player.h"
+#include "interfaces/CanvasShared.h"
 #include "interfaces/GameContext.h"
+#include "locale/Locale.h"
 #include "locale/UIMessageCodes.h"
 #include "platform/Platform.h"
 #include "resource/ResManager.h"
@@ -25,11 +27,11 @@ constexpr int LAST_FRAME = ANIMATION_FRAMES - 1;
 
 // The sheets by language index: English, Russian, Chinese, French, Spanish, Italian.
 constexpr std::array<int, 6> TIME_UP_SHEETS{
-    ResManager::IMAGE_TIMES_UP_SPRITE,        ResManager::IMAGE_TIMES_UP_SPRITE_RUSSIAN,
+    ResManager::IMAGE_TIMES_UP_SPRITE,         ResManager::IMAGE_TIMES_UP_SPRITE_RUSSIAN,
     ResManager::IMAGE_TIMES_UP_SPRITE_CHINESE, ResManager::IMAGE_TIMES_UP_SPRITE_FRENCH,
     ResManager::IMAGE_TIMES_UP_SPRITE_SPANISH, ResManager::IMAGE_TIMES_UP_SPRITE_ITALIAN};
 constexpr std::array<int, 6> GAME_OVER_SHEETS{
-    ResManager::IMAGE_GAME_OVER_SPRITE,        ResManager::IMAGE_GAME_OVER_SPRITE_RUSSIAN,
+    ResManager::IMAGE_GAME_OVER_SPRITE,         ResManager::IMAGE_GAME_OVER_SPRITE_RUSSIAN,
     ResManager::IMAGE_GAME_OVER_SPRITE_CHINESE, ResManager::IMAGE_GAME_OVER_SPRITE_FRENCH,
     ResManager::IMAGE_GAME_OVER_SPRITE_SPANISH, ResManager::IMAGE_GAME_OVER_SPRITE_ITALIAN};
 
@@ -50,12 +52,15 @@ void LoseScreen::initLoseItem() {
         return static_cast<int>(c_.PAUSE_BTN_Y - (b ? b->height() : 0) - c_.PAUSE_Y);
     };
     const int menuW = menu ? menu->width() / 2 : 0;
-    buttons_.add(makeButton(widgets(), 0, menu, static_cast<int>(c_.CANVAS_WIDTH - menuW - c_.PAUSE_X),
-                            y(menu), &world_));
-    buttons_.add(makeButton(widgets(), 1, replay, static_cast<int>(c_.PAUSE_X), y(replay), &world_));
+    buttons_.add(makeButton(widgets(), 0, menu,
+                            static_cast<int>(c_.CANVAS_WIDTH - menuW - c_.PAUSE_X), y(menu),
+                            &world_));
+    buttons_.add(
+        makeButton(widgets(), 1, replay, static_cast<int>(c_.PAUSE_X), y(replay), &world_));
 }
 
-std::unique_ptr<Sprite1> LoseScreen::makeSprite(const platform::Bitmap* sheet, int columns, int rows) {
+std::unique_ptr<Sprite1> LoseScreen::makeSprite(const platform::Bitmap* sheet, int columns,
+                                                int rows) {
     imgLose_ = image(ResManager::IMAGE_LOSE);
     const int w = sheet && columns > 0 ? sheet->width() / columns : 0;
     const int h = sheet && rows > 0 ? sheet->height() / rows : 0;
@@ -78,20 +83,24 @@ void LoseScreen::loseAnimation() {
 
 void LoseScreen::gameOverAnimation() {
     tipGiven = false;
-    spriteGameOver_ = makeSprite(image(sheetFor(GAME_OVER_SHEETS, ctx_.rms.loadLanguageIndex())),
-                                 static_cast<int>(c_.GAME_OVR_COL), static_cast<int>(c_.GAME_OVR_ROW));
+    spriteGameOver_ =
+        makeSprite(image(sheetFor(GAME_OVER_SHEETS, ctx_.rms.loadLanguageIndex())),
+                   static_cast<int>(c_.GAME_OVR_COL), static_cast<int>(c_.GAME_OVR_ROW));
 }
 
 void LoseScreen::bindLanguageSheets(int language) {
     for (int s = 0; s < 2; ++s) {
-        if (spriteTimeUp_) spriteTimeUp_->reInitFrames(s, image(sheetFor(TIME_UP_SHEETS, language)));
+        if (spriteTimeUp_)
+            spriteTimeUp_->reInitFrames(s, image(sheetFor(TIME_UP_SHEETS, language)));
         if (spriteGameOver_) {
             spriteGameOver_->reInitFrames(s, image(sheetFor(GAME_OVER_SHEETS, language)));
         }
     }
 }
 
-bool LoseScreen::rackLost() const { return world_.ai() != nullptr && world_.ai()->numberOfCups <= 0; }
+bool LoseScreen::rackLost() const {
+    return world_.ai() != nullptr && world_.ai()->numberOfCups <= 0;
+}
 
 void LoseScreen::cycle(int ms) {
     world_.isBlink = false;
@@ -136,9 +145,9 @@ void LoseScreen::giveTip(bool byTime) {
                           : (autoClear ? UIMessageCodes::GAME_OVER_AUTOCLR_MSG
                                        : UIMessageCodes::GAME_OVER_MODEL_MSG);
     if (ctx_.iconBox.isPopUpGenerated()) return;
-    ctx_.iconBox.setDialogImage(autoClear ? world_.host().popupAutoclrImg()
-                                          : world_.host().popupModelImg(),
-                                DialogBoxWithIcon::ALIGN_IMAGE_LEFT);
+    ctx_.iconBox.setDialogImage(
+        autoClear ? world_.host().popupAutoclrImg() : world_.host().popupModelImg(),
+        DialogBoxWithIcon::ALIGN_IMAGE_LEFT);
     ctx_.iconBox.Alert(text(id));
 }
 
@@ -146,7 +155,8 @@ void LoseScreen::draw() {
     if (imgLose_ && loseY <= c_.LOSE_IMG_MIN_Y) drawImage(imgLose_, 0, loseY);
     if (loseY >= c_.LOSE_IMG_MAX_Y) {
         auto centred = [&](Sprite1& s, int dy) {
-            s.draw(ctx_.graphics, static_cast<int>((c_.CANVAS_WIDTH - s.getCurrentFrameWidth()) / 2),
+            s.draw(ctx_.graphics,
+                   static_cast<int>((c_.CANVAS_WIDTH - s.getCurrentFrameWidth()) / 2),
                    static_cast<int>((c_.CANVAS_HEIGHT - s.getCurrentFrameHeight()) / 2) + dy);
         };
         if (world_.timeLeft == 0 && spriteTimeUp_) {

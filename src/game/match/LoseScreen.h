@@ -11,7 +11,7 @@
 class Sprite1;
 
 class LoseScreen : public MatchScreen {
-public:
+  public:
     // The slide's speed, pixels per millisecond.
     static constexpr double SLIDE_PX_PER_MS = 0.5;
 
@@ -37,7 +37,7 @@ public:
     Sprite1* spriteTimeUp() const { return spriteTimeUp_.get(); }
     Sprite1* spriteGameOver() const { return spriteGameOver_.get(); }
 
-private:
+  private:
     std::unique_ptr<Sprite1> makeSprite(const platform::Bitmap* sheet, int columns, int rows);
     void playOnce(Sprite1& sprite, bool byTime);
     void giveTip(bool byTime);

@@ -7,7 +7,9 @@
 #include "game/match/Gameworld.h"
 #include "game/table/AI1.h"
 #include "game/table/Player.h"
+#include "interfaces/CanvasShared.h"
 #include "interfaces/GameContext.h"
+#include "locale/Locale.h"
 #include "locale/UIMessageCodes.h"
 #include "platform/Platform.h"
 #include "resource/ResManager.h"
@@ -61,11 +63,11 @@ void MatchHud::requestWatch(std::optional<platform::Bitmap>& slot, const char* f
     slot.reset();
     const auto path = ctx_.platform.files().appFolder() / (c_.GAME_TIMER_WATCH_PATH + file);
     const int generation = watchGeneration_;
-    ctx_.platform.decodeImage(path.string(), [this, &slot, generation](
-                                                 std::optional<platform::Bitmap> picture,
-                                                 const std::string&) {
-        if (generation == watchGeneration_ && picture) slot = std::move(picture);
-    });
+    ctx_.platform.decodeImage(
+        path.string(),
+        [this, &slot, generation](std::optional<platform::Bitmap> picture, const std::string&) {
+            if (generation == watchGeneration_ && picture) slot = std::move(picture);
+        });
 }
 
 void MatchHud::initTimerCircle() {
@@ -136,9 +138,9 @@ void MatchHud::drawMeter(const platform::Bitmap* frame, const platform::Bitmap* 
     if (fill == nullptr || value <= 0) return;
     const double f = value * c_.TOXICITY_INC_PERCENT;
     const double h = fill->height();
-    ctx_.graphics.drawImage(*fill, frameX + fillDx, static_cast<int>(frameY + fillDy + h - f),
-                            platform::Rect{0, static_cast<int>(h - f), fill->width(),
-                                           static_cast<int>(f)});
+    ctx_.graphics.drawImage(
+        *fill, frameX + fillDx, static_cast<int>(frameY + fillDy + h - f),
+        platform::Rect{0, static_cast<int>(h - f), fill->width(), static_cast<int>(f)});
 }
 
 void MatchHud::drawUserToxicityBar() {

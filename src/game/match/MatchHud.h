@@ -10,7 +10,7 @@
 #include "platform/Bitmap.h"
 
 class MatchHud : public MatchScreen {
-public:
+  public:
     explicit MatchHud(Gameworld& world);
 
     void fetchMeterPictures();
@@ -34,7 +34,7 @@ public:
     const platform::Bitmap* greenPicture() const { return green_ ? &*green_ : nullptr; }
     const platform::Bitmap* yellowPicture() const { return yellow_ ? &*yellow_ : nullptr; }
 
-private:
+  private:
     // Meter pixels for a value: the fill grows up from the frame's bottom.
     void drawMeter(const platform::Bitmap* frame, const platform::Bitmap* fill, int frameX,
                    int fillDx, int fillDy, int value);

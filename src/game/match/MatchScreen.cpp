@@ -2,6 +2,7 @@
 
 #include "constants/Constants.h"
 #include "game/match/Gameworld.h"
+#include "interfaces/CanvasShared.h"
 #include "interfaces/GameContext.h"
 #include "locale/Locale.h"
 #include "platform/Platform.h"
@@ -12,7 +13,9 @@
 MatchScreen::MatchScreen(Gameworld& world)
     : world_(world), ctx_(world.context()), c_(world.context().constants) {}
 
-const platform::Bitmap* MatchScreen::image(int id) const { return ctx_.res.getImage(id); }
+const platform::Bitmap* MatchScreen::image(int id) const {
+    return ctx_.res.getImage(id);
+}
 
 const platform::Bitmap* MatchScreen::brandImage(int id) const {
     return ctx_.res.getVelmoraImage(id);
@@ -42,4 +45,6 @@ void MatchScreen::drawString(std::string_view line, int x, int y, uint32_t colou
     ctx_.systemFont.drawString(line, x, y, ctx_.graphics.canvas(), colour, size, alignment);
 }
 
-int64_t MatchScreen::now() const { return ctx_.platform.currentTimeMillis(); }
+int64_t MatchScreen::now() const {
+    return ctx_.platform.currentTimeMillis();
+}

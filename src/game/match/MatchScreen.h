@@ -15,11 +15,11 @@ struct Constants;
 class Gameworld;
 
 class MatchScreen {
-public:
+  public:
     MatchScreen(const MatchScreen&) = delete;
     MatchScreen& operator=(const MatchScreen&) = delete;
 
-protected:
+  protected:
     explicit MatchScreen(Gameworld& world);
     ~MatchScreen() = default;
 

@@ -4,7 +4,9 @@
 #include "database/GameRMS.h"
 #include "game/match/Gameworld.h"
 #include "game/match/MatchHost.h"
+#include "interfaces/CanvasShared.h"
 #include "interfaces/GameContext.h"
+#include "locale/Locale.h"
 #include "locale/UIMessageCodes.h"
 #include "resource/ResManager.h"
 #include "tools/DVSoundManager.h"
@@ -16,6 +18,10 @@ constexpr int FIGURE_ROWS = 4;
 constexpr int LAST_LEVEL = 15;
 
 }  // namespace
+
+bool ResultScreen::isFifthLevel() const {
+    return world_.placeInZone() == 5;
+}
 
 MenuItem* ResultScreen::button(std::size_t i) const {
     return i < buttons_.size() ? buttons_[i].get() : nullptr;
@@ -33,28 +39,29 @@ void ResultScreen::initStatsSceen() {
         return makeButton(widgets(), id, strip, static_cast<int>(x),
                           static_cast<int>(y + panelHalf - half), &world_);
     };
-    buttons_ = {place(Gameworld::ITEM_STATS_MENU, ResManager::STATS_LIST, c_.STATS_LIST_X, c_.STATS_LIST_Y),
-                place(Gameworld::ITEM_STATS_NEXT, ResManager::STATS_NEXT, c_.STATS_NEXT_X, c_.STATS_NEXT_Y),
-                place(Gameworld::ITEM_STATS_REPLAY, ResManager::STATS_REPLAY_BTN, c_.STATS_REPLAY_X,
-                      c_.STATS_REPLAY_Y)};
+    buttons_ = {
+        place(Gameworld::ITEM_STATS_MENU, ResManager::STATS_LIST, c_.STATS_LIST_X, c_.STATS_LIST_Y),
+        place(Gameworld::ITEM_STATS_NEXT, ResManager::STATS_NEXT, c_.STATS_NEXT_X, c_.STATS_NEXT_Y),
+        place(Gameworld::ITEM_STATS_REPLAY, ResManager::STATS_REPLAY_BTN, c_.STATS_REPLAY_X,
+              c_.STATS_REPLAY_Y)};
     maxStatsMenu = 2;
 }
 
 void ResultScreen::enter() {
     const int place = world_.placeInZone();
     const Bounds& box = c_.STATS_SCREEN_TEXT_BOX_BOUND;
-    gameStatisticsPageText_.emplace(ctx_.systemFont, text(UIMessageCodes::STATS_MESSAGE_1 + place - 1),
-                                    box.x, box.y, box.width, box.height, 0x000000,
-                                    static_cast<int>(c_.STATS_BOX_TEXT_FONT_SIZE),
-                                    SystemFont::ALIGN_LEFT);
+    gameStatisticsPageText_.emplace(
+        ctx_.systemFont, text(UIMessageCodes::STATS_MESSAGE_1 + place - 1), box.x, box.y, box.width,
+        box.height, 0x000000, static_cast<int>(c_.STATS_BOX_TEXT_FONT_SIZE),
+        SystemFont::ALIGN_LEFT);
     maxStatsMenu = 2;
     if (!isFifthLevel()) return;
     maxStatsMenu = 3;
     const int tabSize = static_cast<int>(c_.STATS_TAB_TEXT_FONT);
     const Bounds& left = c_.STATS_SCREEN_LEFT_BTN_TEXT_BOUND;
-    gameStatisticsLeftButtonText_.emplace(ctx_.systemFont, text(UIMessageCodes::STATS_LEFT_BUTTON_TEXT),
-                                          left.x, left.y, left.width, left.height, 0x000000,
-                                          tabSize, SystemFont::ALIGN_CENTER_MIDDLE);
+    gameStatisticsLeftButtonText_.emplace(
+        ctx_.systemFont, text(UIMessageCodes::STATS_LEFT_BUTTON_TEXT), left.x, left.y, left.width,
+        left.height, 0x000000, tabSize, SystemFont::ALIGN_CENTER_MIDDLE);
     const bool last = world_.gameLevel == LAST_LEVEL;
     const Bounds& right =
         last ? c_.STATS_SCREEN_RIGHT_BLANK_BTN_TEXT_BOUND : c_.STATS_SCREEN_RIGHT_BTN_TEXT_BOUND;
@@ -66,9 +73,10 @@ void ResultScreen::enter() {
     // the right on the last level, which has no Next).
     menuButton()->setX(static_cast<int>(last ? c_.STATS_NEXT_X : c_.STATS_REPLAY_X));
     replayButton()->setX(static_cast<int>(c_.STATS_LIST_X));
-    static constexpr int titles[] = {ResManager::STATS_SCREEN_ENGLISH, ResManager::STATS_SCREEN_RUSSIAN,
-                                     ResManager::STATS_SCREEN_CHINESE, ResManager::STATS_SCREEN_FRENCH,
-                                     ResManager::STATS_SCREEN_SPANISH, ResManager::STATS_SCREEN_ITALIAN};
+    static constexpr int titles[] = {
+        ResManager::STATS_SCREEN_ENGLISH, ResManager::STATS_SCREEN_RUSSIAN,
+        ResManager::STATS_SCREEN_CHINESE, ResManager::STATS_SCREEN_FRENCH,
+        ResManager::STATS_SCREEN_SPANISH, ResManager::STATS_SCREEN_ITALIAN};
     const int language = ctx_.rms.loadLanguageIndex();
     statsScreenText_ = image(titles[language >= 0 && language < 6 ? language : 0]);
 }
@@ -95,13 +103,16 @@ void ResultScreen::draw() {
                       static_cast<int>(c_.STATS_TAB_Y + panelHalf - picture->height() / 2.0));
         };
         tab(statsLeftTab_, c_.STATS_LEFT_TAB_X);
-        if (gameStatisticsLeftButtonText_) gameStatisticsLeftButtonText_->renderer(ctx_.graphics.canvas());
+        if (gameStatisticsLeftButtonText_)
+            gameStatisticsLeftButtonText_->renderer(ctx_.graphics.canvas());
         tab(world_.gameLevel == LAST_LEVEL ? statsBlankTab_ : statsRightTab_, c_.STATS_RIGHT_TAB_X);
-        if (gameStatisticsRightButtonText_) gameStatisticsRightButtonText_->renderer(ctx_.graphics.canvas());
+        if (gameStatisticsRightButtonText_)
+            gameStatisticsRightButtonText_->renderer(ctx_.graphics.canvas());
     }
-    const std::string labels[FIGURE_ROWS] = {
-        text(UIMessageCodes::STATS_SCORE_TEXT, true), text(UIMessageCodes::STATS_GAME_TIME, true),
-        text(UIMessageCodes::STATS_TIME_BONUS, true), text(UIMessageCodes::STATS_TOTAL_SCORE, true)};
+    const std::string labels[FIGURE_ROWS] = {text(UIMessageCodes::STATS_SCORE_TEXT, true),
+                                             text(UIMessageCodes::STATS_GAME_TIME, true),
+                                             text(UIMessageCodes::STATS_TIME_BONUS, true),
+                                             text(UIMessageCodes::STATS_TOTAL_SCORE, true)};
     const std::string values[FIGURE_ROWS] = {
         world_.strDisplayScore,
         std::to_string(world_.levelTime) + text(UIMessageCodes::STATS_IN_SEC_TIME, true),
@@ -130,10 +141,17 @@ void ResultScreen::released(int x, int y) {
 
 void ResultScreen::onFire(int id) {
     switch (id) {
-        case Gameworld::ITEM_STATS_MENU: world_.callStageSection(); break;
-        case Gameworld::ITEM_STATS_NEXT: world_.callNextState(); break;
-        case Gameworld::ITEM_STATS_REPLAY: replayZone(); break;
-        default: break;
+        case Gameworld::ITEM_STATS_MENU:
+            world_.callStageSection();
+            break;
+        case Gameworld::ITEM_STATS_NEXT:
+            world_.callNextState();
+            break;
+        case Gameworld::ITEM_STATS_REPLAY:
+            replayZone();
+            break;
+        default:
+            break;
     }
 }
 

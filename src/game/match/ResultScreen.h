@@ -11,7 +11,7 @@
 #include "tools/SystemFont.h"
 
 class ResultScreen : public MatchScreen {
-public:
+  public:
     explicit ResultScreen(Gameworld& world) : MatchScreen(world) {}
 
     // The buttons at their default places (every level start).
@@ -31,9 +31,9 @@ public:
     // The buttons shown and live on this level.
     std::vector<MenuItem*> shownButtons() const;
 
-private:
+  private:
     MenuItem* button(std::size_t i) const;
-    bool isFifthLevel() const { return world_.placeInZone() == 5; }
+    bool isFifthLevel() const;
     void replayZone();
 
     const platform::Bitmap* statsScreen_ = nullptr;

@@ -7,7 +7,9 @@
 #include "game/match/Gameworld.h"
 #include "game/match/MatchHost.h"
 #include "game/table/Player.h"
+#include "interfaces/CanvasShared.h"
 #include "interfaces/GameContext.h"
+#include "locale/Locale.h"
 #include "locale/UIMessageCodes.h"
 #include "tools/Graphics.h"
 
@@ -22,12 +24,15 @@ constexpr uint32_t OPAQUE_BLACK = 0xFF000000u;
 int RewardScreens::latestPictureIndex(int level, int k) {
     if (k <= 0) return -1;
     switch (level) {
-        case 5: return PICTURES_PER_MODEL * (k - 1);
-        case 10: return PICTURES_PER_MODEL * (k - 1) + 1;
+        case 5:
+            return PICTURES_PER_MODEL * (k - 1);
+        case 10:
+            return PICTURES_PER_MODEL * (k - 1) + 1;
         case 15:
             return PICTURES_PER_MODEL * ((k - 1) / ZONE_THREE_PICTURES_PER_MODEL) + 2 +
                    (k - 1) % ZONE_THREE_PICTURES_PER_MODEL;
-        default: return -1;
+        default:
+            return -1;
     }
 }
 
@@ -54,7 +59,9 @@ void RewardScreens::drawOnBlack(const platform::Bitmap* picture) {
                               (c_.MIDLET_HEIGHT - picture->height()) / 2);
 }
 
-void RewardScreens::drawNewPicture() { drawOnBlack(addImage); }
+void RewardScreens::drawNewPicture() {
+    drawOnBlack(addImage);
+}
 
 void RewardScreens::drawBonusPicture() {
     drawOnBlack(bonusUnlockImg);

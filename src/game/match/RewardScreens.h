@@ -9,7 +9,7 @@
 #include "game/match/MatchScreen.h"
 
 class RewardScreens : public MatchScreen {
-public:
+  public:
     explicit RewardScreens(Gameworld& world) : MatchScreen(world) {}
 
     // On levels 5, 10 and 15, the zone's newest Hall of Fame picture.
@@ -30,6 +30,6 @@ public:
     bool isShowCongratsPopup = true;
     std::map<int, int> chkPreviousUnlockImg;
 
-private:
+  private:
     void drawOnBlack(const platform::Bitmap* picture);
 };

@@ -4,7 +4,9 @@
 #include "database/GameRMS.h"
 #include "game/match/Gameworld.h"
 #include "game/match/MatchHost.h"
+#include "interfaces/CanvasShared.h"
 #include "interfaces/GameContext.h"
+#include "locale/Locale.h"
 #include "locale/UIMessageCodes.h"
 #include "resource/ResManager.h"
 #include "tools/Graphics.h"
@@ -21,15 +23,24 @@ void TutorialScreen::build() {
         const Bounds* box;
     };
     const Label table[PAGES][LABELS_PER_PAGE] = {
-        {{UIMessageCodes::TUTORIAL_PAGE1_TEXT_1, c_.COLOR_LIGHTBLACK, &c_.GAME_TUTORIAL_SCREEN1_BOX1_BOUND},
-         {UIMessageCodes::TUTORIAL_PAGE1_TEXT_2, c_.COLOR_RED, &c_.GAME_TUTORIAL_SCREEN1_BOX2_BOUND},
-         {UIMessageCodes::TUTORIAL_PAGE1_TEXT_3, c_.COLOR_DARK_YELLOW, &c_.GAME_TUTORIAL_SCREEN1_BOX3_BOUND}},
-        {{UIMessageCodes::TUTORIAL_PAGE2_TEXT_1, c_.COLOR_ORANGE, &c_.GAME_TUTORIAL_SCREEN2_BOX1_BOUND},
-         {UIMessageCodes::TUTORIAL_PAGE2_TEXT_2, c_.COLOR_DARK_BLUE, &c_.GAME_TUTORIAL_SCREEN2_BOX2_BOUND},
-         {UIMessageCodes::TUTORIAL_PAGE2_TEXT_3, c_.COLOR_DARK_GREEN, &c_.GAME_TUTORIAL_SCREEN2_BOX3_BOUND}},
-        {{UIMessageCodes::TUTORIAL_PAGE3_TEXT_1, c_.COLOR_LIGHT_YELLOW, &c_.GAME_TUTORIAL_SCREEN3_BOX1_BOUND},
-         {UIMessageCodes::TUTORIAL_PAGE3_TEXT_2, c_.COLOR_LIGHT_YELLOW, &c_.GAME_TUTORIAL_SCREEN3_BOX2_BOUND},
-         {UIMessageCodes::TUTORIAL_PAGE3_TEXT_3, c_.COLOR_LIGHTBLACK, &c_.GAME_TUTORIAL_SCREEN3_BOX3_BOUND}},
+        {{UIMessageCodes::TUTORIAL_PAGE1_TEXT_1, c_.COLOR_LIGHTBLACK,
+          &c_.GAME_TUTORIAL_SCREEN1_BOX1_BOUND},
+         {UIMessageCodes::TUTORIAL_PAGE1_TEXT_2, c_.COLOR_RED,
+          &c_.GAME_TUTORIAL_SCREEN1_BOX2_BOUND},
+         {UIMessageCodes::TUTORIAL_PAGE1_TEXT_3, c_.COLOR_DARK_YELLOW,
+          &c_.GAME_TUTORIAL_SCREEN1_BOX3_BOUND}},
+        {{UIMessageCodes::TUTORIAL_PAGE2_TEXT_1, c_.COLOR_ORANGE,
+          &c_.GAME_TUTORIAL_SCREEN2_BOX1_BOUND},
+         {UIMessageCodes::TUTORIAL_PAGE2_TEXT_2, c_.COLOR_DARK_BLUE,
+          &c_.GAME_TUTORIAL_SCREEN2_BOX2_BOUND},
+         {UIMessageCodes::TUTORIAL_PAGE2_TEXT_3, c_.COLOR_DARK_GREEN,
+          &c_.GAME_TUTORIAL_SCREEN2_BOX3_BOUND}},
+        {{UIMessageCodes::TUTORIAL_PAGE3_TEXT_1, c_.COLOR_LIGHT_YELLOW,
+          &c_.GAME_TUTORIAL_SCREEN3_BOX1_BOUND},
+         {UIMessageCodes::TUTORIAL_PAGE3_TEXT_2, c_.COLOR_LIGHT_YELLOW,
+          &c_.GAME_TUTORIAL_SCREEN3_BOX2_BOUND},
+         {UIMessageCodes::TUTORIAL_PAGE3_TEXT_3, c_.COLOR_LIGHTBLACK,
+          &c_.GAME_TUTORIAL_SCREEN3_BOX3_BOUND}},
     };
     for (int p = 0; p < PAGES; ++p) {
         for (int j = 0; j < LABELS_PER_PAGE; ++j) {
@@ -50,7 +61,8 @@ bool TutorialScreen::isShowGameTutorialCheckBoxSign() const {
 void TutorialScreen::draw() {
     const int top = static_cast<int>(c_.STATUS_BAR_ADJ_Y);  // the shifted helper takes it off
     auto drawTopCentred = [&](const platform::Bitmap* picture) {
-        if (picture) drawImage(picture, static_cast<int>((c_.CANVAS_WIDTH - picture->width()) / 2), top);
+        if (picture)
+            drawImage(picture, static_cast<int>((c_.CANVAS_WIDTH - picture->width()) / 2), top);
     };
     drawTopCentred(background_);
     drawTopCentred(pages_[static_cast<std::size_t>(gameTutorialIndex)]);
@@ -58,10 +70,10 @@ void TutorialScreen::draw() {
         drawImage(tapHand_, static_cast<int>(c_.GAME_TUTORIAL_TAP_HAND_X),
                   static_cast<int>(c_.GAME_TUTORIAL_TAP_HAND_Y));
     }
-    drawString(text(UIMessageCodes::DO_NOT_SHOW_AGAIN, true),
-               static_cast<int>(c_.TUTORIAL_DO_NOT_SHOW_X),
-               static_cast<int>(c_.CANVAS_HEIGHT - c_.TUTORIAL_DO_NOT_SHOW_Y), c_.COLOR_LIGHT_YELLOW,
-               static_cast<int>(c_.TUTORIAL_DO_NOT_SHOW_FONT_SIZE), SystemFont::ALIGN_LEFT);
+    drawString(
+        text(UIMessageCodes::DO_NOT_SHOW_AGAIN, true), static_cast<int>(c_.TUTORIAL_DO_NOT_SHOW_X),
+        static_cast<int>(c_.CANVAS_HEIGHT - c_.TUTORIAL_DO_NOT_SHOW_Y), c_.COLOR_LIGHT_YELLOW,
+        static_cast<int>(c_.TUTORIAL_DO_NOT_SHOW_FONT_SIZE), SystemFont::ALIGN_LEFT);
     for (auto& label : labels_[static_cast<std::size_t>(gameTutorialIndex)]) {
         if (label) label->renderer(ctx_.graphics.canvas());
     }

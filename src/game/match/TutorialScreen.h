@@ -10,7 +10,7 @@
 #include "tools/SystemFont.h"
 
 class TutorialScreen : public MatchScreen {
-public:
+  public:
     static constexpr int PAGES = 3;
     static constexpr int LABELS_PER_PAGE = 3;
 
@@ -24,7 +24,7 @@ public:
     bool isShowGameTutorialCheckBoxSign() const;
     bool pageTextsReleased(int page) const { return !labels_[page][0].has_value(); }
 
-private:
+  private:
     void delocateTextGameTutorialObject();
 
     const platform::Bitmap* background_ = nullptr;

@@ -6,7 +6,9 @@
 #include "database/GameRMS.h"
 #include "game/match/Gameworld.h"
 #include "game/match/MatchHost.h"
+#include "interfaces/CanvasShared.h"
 #include "interfaces/GameContext.h"
+#include "locale/Locale.h"
 #include "locale/UIMessageCodes.h"
 #include "resource/ResManager.h"
 #include "tools/DVSoundManager.h"
@@ -58,7 +60,8 @@ void ZoneIntroScreen::enter() {
             imgManagerBG_ = image(ResManager::IMAGE_MANAGER_BG_THREE);
             imgPlayerIntroBox_ = image(ResManager::MANAGER_PLAYER_INTRO_BOX_THREE);
             break;
-        default: break;
+        default:
+            break;
     }
     if (isZoneStart()) imgManagerTextStrip_ = image(ResManager::MANAGER_TEXT_STRIP_ONE);
     managerScreenQuibYellow_ = brandImage(ResManager::VM_SMALL_QUIB_YELLOW);
@@ -83,7 +86,9 @@ void ZoneIntroScreen::setManagerScreenModelImg() {
                                   c_.MAX_ZONE_THREE_IMAGES / ZONE_THREE_PICTURES_PER_MODEL - 1);
             quibImgPos = 2 + rms.ZONE3_COUNTER % ZONE_THREE_PICTURES_PER_MODEL;
             break;
-        default: quibImgPos = 0; return;
+        default:
+            quibImgPos = 0;
+            return;
     }
     modelIndex = std::clamp(modelIndex, 0, MODELS - 1);
     managerScreenModelImg_ = brandImage(ResManager::MODEL_SMALL_MAIN_IMG_1 + modelIndex);
@@ -95,10 +100,10 @@ void ZoneIntroScreen::initManagerTextArea() {
     if (world_.gameLevel == 11) id = UIMessageCodes::MANAGER_WELCOME_TEXT_3;
     if (ctx_.rms.isAllImagesUnlocked) id = UIMessageCodes::UNLOCKED_ALL_MSG;
     const Bounds& b = c_.MANAGER_SCREEN_STRIP_BOUND;
-    textAreaManagerScreenStrip_.emplace(ctx_.systemFont, text(id), b.x, b.y, b.width, b.height,
-                                        c_.COLOR_DEEP_GOLDEN,
-                                        static_cast<int>(c_.MANAGER_SCREEN_DRAW_WRAPPED_STRING_FONT_SIZE),
-                                        SystemFont::ALIGN_CENTER);
+    textAreaManagerScreenStrip_.emplace(
+        ctx_.systemFont, text(id), b.x, b.y, b.width, b.height, c_.COLOR_DEEP_GOLDEN,
+        static_cast<int>(c_.MANAGER_SCREEN_DRAW_WRAPPED_STRING_FONT_SIZE),
+        SystemFont::ALIGN_CENTER);
 }
 
 void ZoneIntroScreen::cycle(int ms) {
@@ -140,15 +145,16 @@ void ZoneIntroScreen::draw() {
                   mx + static_cast<int>(c_.MANAGER_SCREEN_QUIB_WHITE_START_X +
                                         quibImgPos * c_.MANAGER_SCREEN_QUIB_WHITE_PADDING_X),
                   my + static_cast<int>(c_.MANAGER_SCREEN_QUIB_WHITE_Y));
-        if (textAreaManagerScreenStrip_) textAreaManagerScreenStrip_->renderer(ctx_.graphics.canvas());
+        if (textAreaManagerScreenStrip_)
+            textAreaManagerScreenStrip_->renderer(ctx_.graphics.canvas());
         const int id = world_.gameLevel == 1   ? UIMessageCodes::MANAGER_INTRO_TEXT_1
                        : world_.gameLevel == 6 ? UIMessageCodes::MANAGER_INTRO_TEXT_2
                                                : UIMessageCodes::MANAGER_INTRO_TEXT_3;
         const Bounds& b = c_.MANAGER_SCREEN_INTROBOX_BOUND;
-        ctx_.graphics.drawNativeString(ctx_.graphics.canvas(), text(id, true), b.x, b.y + y,
-                                       b.width, b.height,
-                                       static_cast<int>(c_.MANAGER_SCREEN_DRAW_WRAPPED_STRING_FONT_SIZE),
-                                       INTRO_TEXT_COLOUR, "Rosemary", "Left");
+        ctx_.graphics.drawNativeString(
+            ctx_.graphics.canvas(), text(id, true), b.x, b.y + y, b.width, b.height,
+            static_cast<int>(c_.MANAGER_SCREEN_DRAW_WRAPPED_STRING_FONT_SIZE), INTRO_TEXT_COLOUR,
+            "Rosemary", "Left");
     }
     drawString(text(UIMessageCodes::VELMORA_COPYRIGHT_TEXT, true),
                static_cast<int>(c_.VELMORA_COPYRIGHT_TEXT_HOF_X),

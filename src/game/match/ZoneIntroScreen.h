@@ -11,7 +11,7 @@
 #include "tools/SystemFont.h"
 
 class ZoneIntroScreen : public MatchScreen {
-public:
+  public:
     explicit ZoneIntroScreen(Gameworld& world) : MatchScreen(world) {}
 
     void resetSlide();
@@ -35,7 +35,7 @@ public:
     int quibImgPos = 0;
     int modelIndex = 0;
 
-private:
+  private:
     void setManagerScreenModelImg();
     void initManagerTextArea();
     bool isZoneStart() const;
