@@ -58,7 +58,7 @@ struct MenuLayout {
     double VELMORA_COPYRIGHT_TEXT_MAIN_MENU_X = 1200;
     double VELMORA_COPYRIGHT_TEXT_MAIN_MENU_Y = 670;
 
-    // Pause menu (its Replay button is centred and has no statics).
+    // Pause menu (its Replay button is centred and needs no values).
     double PAUSE_MENU_PLAY_X = 408;
     double PAUSE_MENU_PLAY_Y = 444;
     double PAUSE_MENU_LIST_X = 724;

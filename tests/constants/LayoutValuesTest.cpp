@@ -45,10 +45,11 @@ void expectAll(const ValueCase* begin, const ValueCase* end) {
     }
 }
 
-TEST(LayoutValues, SecondRunValuesAndTruncations) {
+TEST(LayoutValues, ValuesBuiltFromOthersAndTruncations) {
     const ValueCase cases[] = {
-        // Values that read a static assigned further down the same list hold
-        // what a second run gives.
+        // Values built from other values of the same layout (drawer items,
+        // the dot row, the card strip's gap, the tutorial label) use that
+        // layout's own values, not the reference ones.
         {Profile::P1280x752, VALUE(MAIN_MENU_FACEBOOK_X), 990},
         {Profile::P1280x752, VALUE(MAIN_MENU_FACEBOOK_Y), 90},
         {Profile::P1280x752, VALUE(MAIN_MENU_SHARE_X), 1136},
@@ -62,7 +63,7 @@ TEST(LayoutValues, SecondRunValuesAndTruncations) {
         {Profile::P1280x720, VALUE(HELP_PAGE_INDICATOR_NORMAL_START_X), 547},
         {Profile::P1280x752, VALUE(HALL_OF_FAME_MAIN_IMG_X), -152},
         {Profile::P1280x800, VALUE(HALL_OF_FAME_MAIN_IMG_X), -152},
-        // Formulas over statics the setter never assigns, and untyped
+        // Formulas over values the layout shares with the reference, and
         // fractions that are kept.
         {Profile::P1280x720, VALUE(PLAYER_CUPS_START_Y), 650},
         {Profile::P1280x720, VALUE(ZONE_HALF_DISTANCE_MOVE), 192.5},
