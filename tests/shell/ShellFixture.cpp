@@ -188,11 +188,15 @@ const std::vector<ScreenCase>& everyScreen() {
     return cases;
 }
 
-GameRun::GameRun(int width, int height) {
+GameRun::GameRun(int width, int height, bool startNow) : screen{width, height} {
     appFolder = makeAppFolder(tmp.path(), makeConstantsForScreen(width, height));
-    fs::create_directories(tmp.path() / "data" / "storage");
+    fs::create_directories(storage());
+    if (startNow) start();
+}
+
+void GameRun::start() {
     platform::HeadlessOptions o;
-    o.screen = {width, height};
+    o.screen = screen;
     o.appFolder = appFolder;
     o.storageFolder = tmp.path() / "data" / "storage";
     platform = std::make_unique<platform::HeadlessPlatform>(o);

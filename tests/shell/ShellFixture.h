@@ -71,7 +71,11 @@ class GameRun {
   public:
     static constexpr int FRAME_MS = 16;
 
-    GameRun(int width, int height);
+    // Prepares the folders; the application starts at once unless `startNow`
+    // is false (then call start() after changing the folders).
+    GameRun(int width, int height, bool startNow = true);
+    void start();
+    fs::path storage() const { return tmp.path() / "data" / "storage"; }
     // Runs frames until loading has ended; false when it did not.
     bool load(int maxFrames = 3000);
     // From the logo to the menu state: answers the login question with the
@@ -88,6 +92,7 @@ class GameRun {
     TempDir tmp;
     ControllerLog log;
     fs::path appFolder;
+    platform::ScreenSize screen;
     std::unique_ptr<platform::HeadlessPlatform> platform;
     std::unique_ptr<android_google_singleapk> app;
 };
