@@ -69,6 +69,14 @@ class Layout : public ::testing::TestWithParam<Profile> {
     std::unique_ptr<MenuRig> rig;
 };
 
+std::vector<Box> live(MenuRig& rig) {
+    std::vector<Box> boxes;
+    for (const auto& b : rig.menu->liveButtons())
+        boxes.push_back({"button " + std::to_string(b.id), b.bounds.x, b.bounds.y, b.bounds.width,
+                         b.bounds.height});
+    return boxes;
+}
+
 TEST_P(Layout, MainMenuWithBothDrawersOpen) {
     auto& menu = *rig->menu->shared().mainMenu;
     rig->menu->onFire(nullptr, MainMenuScreen::ITEM_MAIN_MENU_SETTING_TAB);
@@ -77,49 +85,48 @@ TEST_P(Layout, MainMenuWithBothDrawersOpen) {
     const auto& b = menu.current();
     ASSERT_TRUE(b.settings.items[0]->isVisible()) << "settings drawer did not open";
     ASSERT_TRUE(b.share.items[0]->isVisible()) << "share drawer did not open";
-    std::vector<Box> boxes = {
-        boxOf("play", b.play.get()),
-        boxOf("settings tab", b.settings.tab.get()),
-        boxOf("share tab", b.share.tab.get()),
-        boxOf("more games", b.moreGame.get()),
-        boxOf("language", b.language.get()),
-        boxOf("logo", b.logo.get()),
-        boxOf("hall of fame", menu.hallOfFameButton()),
-    };
-    const char* settings[] = {"help", "about", "statistics", "effects", "music"};
-    for (int i = 0; i < 5; ++i) boxes.push_back(boxOf(settings[i], b.settings.items[i].get()));
-    const char* share[] = {"social", "rate", "video"};
-    for (int i = 0; i < 3; ++i) boxes.push_back(boxOf(share[i], b.share.items[i].get()));
+    auto boxes = live(*rig);
+    EXPECT_EQ(boxes.size(), 15u);
     checkScreen("main menu", boxes);
 }
 
-TEST_P(Layout, ScreensWithTheSharedBackButton) {
-    auto& s = rig->menu->shared();
-    Box back = boxOf("back", s.backButton.get());
-
-    rig->menu->setScreenState(GameMenu::STATE_ZONE_SELECTION);
-    std::vector<Box> zone = {back};
-    for (int i = 0; i < 3; ++i)
-        zone.push_back(
-            boxOf("zone " + std::to_string(i + 1), s.zones->current().zoneMenuVector[i].get()));
-    checkScreen("zone selection", zone);
-
+TEST_P(Layout, EveryOtherScreen) {
+    // Everything won, so that both viewers have thumbnails to show.
+    rig->rms.ZONE1_COUNTER = 10;
+    rig->rms.ZONE2_COUNTER = 10;
+    rig->rms.ZONE3_COUNTER = 30;
+    rig->rms.BONUS_CUP_COUNTER = 30;
+    const int screens[] = {GameMenu::STATE_HELP,
+                           GameMenu::STATE_ACHIVMENT,
+                           GameMenu::STATE_ABOUT,
+                           GameMenu::STATE_PAUSE,
+                           GameMenu::STATE_ZONE_SELECTION,
+                           GameMenu::STATE_HALL_OF_FAME,
+                           GameMenu::STATE_BONUS_CUP_SCREEN,
+                           GameMenu::STATE_WELCOME_HALL_OF_FAME};
+    for (int screen : screens) {
+        rig->menu->setScreenState(screen);
+        rig->frame();
+        checkScreen("screen " + std::to_string(screen), live(*rig));
+    }
+    // Help from its second page shows both arrows.
     rig->menu->setScreenState(GameMenu::STATE_HELP);
-    const auto& help = s.help->current();
-    checkScreen("help", {back, boxOf("right arrow", help.helpArrowVector[0].get()),
-                         boxOf("left arrow", help.helpArrowVector[1].get())});
+    rig->menu->onFire(nullptr, HelpScreen::ITEM_HELP_SCREEN_RIGHT_ARROW);
+    checkScreen("help page 2", live(*rig));
 
-    rig->menu->setScreenState(GameMenu::STATE_ABOUT);
-    const auto& about = s.about->current();
-    checkScreen("about", {back, boxOf("like", about.like.get()), boxOf("rate", about.rate.get())});
-}
-
-TEST_P(Layout, PauseMenu) {
-    const char* names[] = {"resume", "quit", "replay", "effects", "music"};
-    std::vector<Box> boxes;
-    const auto& items = rig->menu->shared().pause->current().items;
-    for (int i = 0; i < 5; ++i) boxes.push_back(boxOf(names[i], items[i].get()));
-    checkScreen("pause", boxes);
+    auto& s = rig->menu->shared();
+    for (GalleryScreen* g : {s.hallOfFame, s.bonus}) {
+        rig->menu->setScreenState(g->kind().screen);
+        rig->menu->onFire(g->current().cards[0].get(), g->kind().cardType);
+        ASSERT_EQ(rig->screen(), g->kind().viewerScreen);
+        std::string name = "viewer " + std::to_string(g->kind().viewerScreen);
+        checkScreen(name + ", tab down", live(*rig));
+        rig->menu->onFire(nullptr, g->kind().tabType);
+        rig->frames(60);
+        auto boxes = live(*rig);
+        EXPECT_GT(boxes.size(), 2u) << name << ": no thumbnail in view with the tab up";
+        checkScreen(name + ", tab up", boxes);
+    }
 }
 
 TEST_P(Layout, GalleriesShowThreeCardsInsideTheFrame) {
@@ -127,13 +134,7 @@ TEST_P(Layout, GalleriesShowThreeCardsInsideTheFrame) {
     auto& c = rig->constants;
     for (GalleryScreen* g : {s.hallOfFame, s.bonus}) {
         rig->menu->setScreenState(g->kind().screen);
-        const auto& k = g->buttons();
-        std::vector<Box> boxes = {boxOf("back", k.backs[0].get()),
-                                  boxOf("left arrow", k.arrows[0].get()),
-                                  boxOf("right arrow", k.arrows[1].get())};
-        if (k.bonus) boxes.push_back(boxOf("bonus", k.bonus.get()));
         std::string name = "gallery " + std::to_string(g->kind().screen);
-        checkScreen(name, boxes);
 
         Box frame{"opening", I(c.HOF_SCROLLER_TOUCH_AREA_X), I(c.HOF_SCROLLER_TOUCH_AREA_Y),
                   I(c.HOF_SCROLLER_TOUCH_AREA_W), I(c.HOF_SCROLLER_TOUCH_AREA_H)};
@@ -158,9 +159,6 @@ TEST_P(Layout, EveryLanguageCanBeScrolledToAndPicked) {
         rig->frame();
         auto& screen = *s.language;
         const auto& b = screen.current();
-        std::vector<Box> fixed;
-        const char* names[] = {"up", "down", "close"};
-        for (int i = 0; i < 3; ++i) fixed.push_back(boxOf(names[i], b.vectorArrowItem[i].get()));
         // Drag the list up, a finger's step at a time, until the language shows.
         auto& c = rig->constants;
         int x = I(c.CANVAS_HALF_WIDTH);
@@ -175,12 +173,7 @@ TEST_P(Layout, EveryLanguageCanBeScrolledToAndPicked) {
         }
         MenuItem* button = b.totalMenuItemList[lang].get();
         ASSERT_TRUE(button->isVisible()) << "language " << lang << " cannot be scrolled to";
-        std::vector<Box> boxes = fixed;
-        for (int i = 0; i < LanguageScreen::TOTAL_ITEM_ICON; ++i)
-            if (b.totalMenuItemList[i]->isVisible())
-                boxes.push_back(
-                    boxOf("language " + std::to_string(i), b.totalMenuItemList[i].get()));
-        checkScreen("language", boxes);
+        checkScreen("language", live(*rig));
         rig->tap(button->getX() + button->getWidth() / 2, button->getY() + button->getHeight() / 2);
         EXPECT_EQ(rig->screen(), GameMenu::STATE_MAIN_MENU);
         EXPECT_EQ(rig->rms.loadLanguageIndex(), lang);

@@ -89,3 +89,10 @@ void AboutScreen::fire(MenuActor*, int id) {
             break;
     }
 }
+
+void AboutScreen::liveButtons(std::vector<MenuButton>& out) const {
+    addLive(out, s_.backButton.get());
+    if (!b_) return;
+    addLive(out, b_->like.get());
+    addLive(out, b_->rate.get());
+}

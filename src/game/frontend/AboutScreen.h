@@ -15,6 +15,7 @@ class AboutScreen : public MenuScreen {
     void press(int x, int y) override;
     void release(int x, int y) override;
     void fire(MenuActor* item, int id) override;
+    void liveButtons(std::vector<MenuButton>& out) const override;
 
     struct Build {
         std::unique_ptr<MenuItem> like;  // social page, the share drawer's first picture

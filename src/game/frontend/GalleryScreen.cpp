@@ -450,3 +450,35 @@ void GalleryViewer::leave() {
     build();
     s_.menu.setScreenState(kind_.screen);
 }
+
+// The cards in the frame's opening, this gallery's own back button (the other
+// lies on it and does nothing here), the bonus button and the drawn arrows.
+void GalleryScreen::liveButtons(std::vector<MenuButton>& out) const {
+    auto& c = s_.ctx.constants;
+    Bounds opening(I(c.HOF_SCROLLER_TOUCH_AREA_X), I(c.HOF_SCROLLER_TOUCH_AREA_Y),
+                   I(c.HOF_SCROLLER_TOUCH_AREA_W), I(c.HOF_SCROLLER_TOUCH_AREA_H));
+    for (auto& card : b_->cards) {
+        if (opening.contains(card->getX(), card->getY()) &&
+            opening.contains(card->getX() + card->getWidth(), card->getY() + card->getHeight()))
+            addLive(out, card.get());
+    }
+    for (auto& back : buttons_->backs)
+        if (back->getType() == kind_.ownBackId) addLive(out, back.get());
+    addLive(out, buttons_->bonus.get());
+    int toScroll = b_->strip->getNumberOfItemsToScroll();
+    if (toScroll < CARDS - CARDS_IN_VIEW) addLive(out, buttons_->arrows[0].get());
+    if (toScroll > 0) addLive(out, buttons_->arrows[1].get());
+}
+
+// The tab, the back button and the thumbnails on the screen.
+void GalleryViewer::liveButtons(std::vector<MenuButton>& out) const {
+    auto& c = s_.ctx.constants;
+    addLive(out, b_->tab.get());
+    addLive(out, b_->back.get());
+    int bottom = I(c.STATUS_BAR_ADJ_Y) + c.MIDLET_HEIGHT;
+    for (const auto& item : b_->strip->items()) {
+        if (item->getX() >= 0 && item->getX() + item->getWidth() <= I(c.CANVAS_WIDTH) &&
+            item->getY() + item->getHeight() <= bottom)
+            addLive(out, item.get());
+    }
+}

@@ -70,6 +70,7 @@ class GalleryScreen : public MenuScreen {
     void release(int x, int y) override;
     void drag(int x, int y) override;
     void fire(MenuActor* item, int id) override;
+    void liveButtons(std::vector<MenuButton>& out) const override;
 
     const GalleryKind& kind() const { return kind_; }
     const std::vector<bool>& openPictures() const { return open_; }
@@ -122,6 +123,7 @@ class GalleryViewer : public MenuScreen {
     void release(int x, int y) override;
     void drag(int x, int y) override;
     void fire(MenuActor* item, int id) override;
+    void liveButtons(std::vector<MenuButton>& out) const override;
 
     // Card `card` fired in the gallery: fills the strip with the open
     // pictures from the card's first on and enters the viewer; a locked card

@@ -175,3 +175,9 @@ const platform::Bitmap* GameMenu::bonusImage(int q) const {
         static_cast<const GalleryScreen&>(*screens_[STATE_BONUS_CUP_SCREEN]).largePictures();
     return q >= 0 && q < static_cast<int>(large.size()) ? large[q] : nullptr;
 }
+
+std::vector<MenuButton> GameMenu::liveButtons() const {
+    std::vector<MenuButton> out;
+    if (MenuScreen* screen = current()) screen->liveButtons(out);
+    return out;
+}

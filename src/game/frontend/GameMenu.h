@@ -13,7 +13,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "game/frontend/MenuKit.h"
 #include "interfaces/ActionEvent.h"
 #include "interfaces/GameObject.h"
 
@@ -104,6 +106,9 @@ class GameMenu : public GameObject, public ActionEvent {
     // Position of the latest touch-down.
     int pointerPressX = 0;
     int pointerPressY = 0;
+
+    // The buttons a finger can press now (for the developer tools).
+    std::vector<MenuButton> liveButtons() const;
 
     // For tests and tools: the shared state of the screens.
     MenuShared& shared() { return *shared_; }

@@ -186,3 +186,9 @@ void HelpScreen::rightArrowMovement() {
 void HelpScreen::leftArrowMovement() {
     if (helpScreenIndex > 0) --helpScreenIndex;
 }
+
+void HelpScreen::liveButtons(std::vector<MenuButton>& out) const {
+    addLive(out, s_.backButton.get());
+    if (helpScreenIndex < PAGES - 1) addLive(out, b_->helpArrowVector[0].get());
+    if (helpScreenIndex > 0) addLive(out, b_->helpArrowVector[1].get());
+}

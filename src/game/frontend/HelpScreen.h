@@ -25,6 +25,7 @@ class HelpScreen : public MenuScreen {
     void press(int x, int y) override;
     void release(int x, int y) override;
     void fire(MenuActor* item, int id) override;
+    void liveButtons(std::vector<MenuButton>& out) const override;
 
     int page() const { return helpScreenIndex; }
     bool tutorialEnabled() const { return isTutorialEnabled; }

@@ -189,3 +189,11 @@ void LanguageScreen::choose(int index) {
     if (ctx().services) ctx().services->initPushNotification();
     s_.menu.setScreenState(GameMenu::STATE_MAIN_MENU);
 }
+
+void LanguageScreen::liveButtons(std::vector<MenuButton>& out) const {
+    for (auto& item : b_->totalMenuItemList) addLive(out, item.get());
+    if (b_->vectorArrowItem.size() != 3) return;
+    if (scrollingAmount_ > -maxScrollValue_) addLive(out, b_->vectorArrowItem[0].get());
+    if (scrollingAmount_ < 0) addLive(out, b_->vectorArrowItem[1].get());
+    addLive(out, b_->vectorArrowItem[2].get());
+}

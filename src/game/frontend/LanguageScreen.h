@@ -27,6 +27,7 @@ class LanguageScreen : public MenuScreen {
     void release(int x, int y) override;
     void drag(int x, int y) override;
     void fire(MenuActor* item, int id) override;
+    void liveButtons(std::vector<MenuButton>& out) const override;
 
     void initMenuLanguageItem();
     void initArrowItem();

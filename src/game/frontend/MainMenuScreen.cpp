@@ -375,3 +375,14 @@ void MainMenuScreen::releaseButtons() {
     setLook(b->logo.get(), 0);
     setLook(hof_.get(), 0);
 }
+
+void MainMenuScreen::liveButtons(std::vector<MenuButton>& out) const {
+    if (!isFire_) return;
+    auto b = b_;
+    for (auto* item : b->mainMenuVector()) addLive(out, item);
+    addLive(out, b->language.get());
+    for (auto* d : {&b->settings, &b->share})
+        for (auto& item : d->items) addLive(out, item.get());
+    addLive(out, hof_.get());
+    addLive(out, b->logo.get());
+}

@@ -40,6 +40,7 @@ class MainMenuScreen : public MenuScreen {
     void press(int x, int y) override;
     void release(int x, int y) override;
     void fire(MenuActor* item, int id) override;
+    void liveButtons(std::vector<MenuButton>& out) const override;
 
     // The twins in the pause menu keep these in step with the mute flags.
     void showEffectsOn(bool on);

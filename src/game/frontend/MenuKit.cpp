@@ -99,6 +99,12 @@ bool inside(const MenuItem* item, int x, int y) {
                                                 item->getHeight());
 }
 
+void addLive(std::vector<MenuButton>& out, const MenuItem* item) {
+    if (item && item->isVisible())
+        out.push_back({item->getType(),
+                       Bounds(item->getX(), item->getY(), item->getWidth(), item->getHeight())});
+}
+
 bool effectsMuted(GameContext& ctx) {
     return ctx.effects.isMuteSound();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Bounds.h"
 #include "menu/WidgetContext.h"
 
 struct GameContext;
@@ -17,6 +18,15 @@ class Bitmap;
 }
 
 using Picture = const platform::Bitmap*;
+
+// A button a finger can press now: its id and touch box in layout
+// coordinates (the developer tools and the layout tests read these).
+struct MenuButton {
+    int id = 0;
+    Bounds bounds;
+};
+// Adds the button when it is visible.
+void addLive(std::vector<MenuButton>& out, const MenuItem* item);
 
 // One look (animation state) of a button: the frames it shows in turn.
 struct Look {

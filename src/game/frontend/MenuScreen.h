@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/frontend/MenuKit.h"
 
@@ -82,6 +83,8 @@ class MenuScreen {
     virtual void release(int x, int y) {}
     virtual void drag(int x, int y) {}
     virtual void fire(MenuActor* item, int id) {}
+    // The buttons that take touches on this screen now.
+    virtual void liveButtons(std::vector<MenuButton>& out) const {}
 
   protected:
     MenuShared& s_;

@@ -199,3 +199,7 @@ void PauseScreen::showEffectsOn(bool on) {
 void PauseScreen::showMusicOn(bool on) {
     setLook(b_->music(), on ? ON_LOOK : OFF_LOOK);
 }
+
+void PauseScreen::liveButtons(std::vector<MenuButton>& out) const {
+    for (auto& item : b_->items) addLive(out, item.get());
+}

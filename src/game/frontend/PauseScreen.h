@@ -31,6 +31,7 @@ class PauseScreen : public MenuScreen {
     void press(int x, int y) override;
     void release(int x, int y) override;
     void fire(MenuActor* item, int id) override;
+    void liveButtons(std::vector<MenuButton>& out) const override;
 
     void quitToMenu();
     void resumeGame();

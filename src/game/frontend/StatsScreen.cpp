@@ -56,3 +56,7 @@ void StatsScreen::release(int x, int y) {
 void StatsScreen::fire(MenuActor*, int) {
     s_.menu.setScreenState(GameMenu::STATE_MAIN_MENU);
 }
+
+void StatsScreen::liveButtons(std::vector<MenuButton>& out) const {
+    addLive(out, s_.backButton.get());
+}

@@ -15,4 +15,5 @@ class StatsScreen : public MenuScreen {
     void press(int x, int y) override;
     void release(int x, int y) override;
     void fire(MenuActor* item, int id) override;
+    void liveButtons(std::vector<MenuButton>& out) const override;
 };

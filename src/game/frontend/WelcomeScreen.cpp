@@ -77,3 +77,7 @@ void WelcomeScreen::toMainMenu() {
     if (ctx().services) ctx().services->showAds();
     s_.menu.setScreenState(GameMenu::STATE_MAIN_MENU);
 }
+
+void WelcomeScreen::liveButtons(std::vector<MenuButton>& out) const {
+    addLive(out, s_.backButton.get());
+}

@@ -14,6 +14,7 @@ class WelcomeScreen : public MenuScreen {
     void back() override;
     void press(int x, int y) override;
     void release(int x, int y) override;
+    void liveButtons(std::vector<MenuButton>& out) const override;
 
     bool tickShown() const { return isShowWelcomeArrow; }
 

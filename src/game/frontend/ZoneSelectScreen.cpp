@@ -142,3 +142,8 @@ void ZoneSelectScreen::goBack() {
     s_.menu.init();
     s_.menu.setScreenState(GameMenu::STATE_MAIN_MENU);
 }
+
+void ZoneSelectScreen::liveButtons(std::vector<MenuButton>& out) const {
+    for (auto& tab : b_->zoneMenuVector) addLive(out, tab.get());
+    addLive(out, s_.backButton.get());
+}

@@ -30,6 +30,7 @@ class ZoneSelectScreen : public MenuScreen {
     void press(int x, int y) override;
     void release(int x, int y) override;
     void fire(MenuActor* item, int id) override;
+    void liveButtons(std::vector<MenuButton>& out) const override;
 
     // Tab i at ZONE_TAB_X[first + i].
     void place(int first);
