@@ -1,0 +1,168 @@
+// The two dialog boxes: sizing from the text, first drawing, touch answers
+// and what closing does.
+#include <gtest/gtest.h>
+
+#include "locale/UIMessageCodes.h"
+#include "resource/ResManager.h"
+#include "shell/ShellFixture.h"
+#include "tools/SystemFont.h"
+
+using namespace shelltest;
+
+namespace {
+
+struct Boxes : GameRun {
+    Boxes() : GameRun(1280, 720) {
+        EXPECT_TRUE(load());
+        playOpening();
+        log.calls.clear();
+    }
+    MyDialogBox& plain() { return canvas().dialogBox(); }
+    DialogBoxWithIcon& icon() { return canvas().iconBox(); }
+    int width(const std::string& s, int size) {
+        return canvas().context().systemFont.getStringWidth(s, size);
+    }
+    int lineHeight(int size) { return canvas().context().systemFont.getStringHeight(size); }
+    // The final height for a height before the low-box rule.
+    static int plainFinal(int before) { return before <= 200 ? before - 20 : before - 50; }
+    // A corner pixel of the last frame shown: not transparent once a veil is drawn.
+    uint32_t corner() { return platform->lastFrame().pixelAt(2, 2); }
+};
+
+}  // namespace
+
+TEST(DialogBoxSizing, APlainBoxIsAsWideAsItsLinesPlusTheIncrease) {
+    Boxes g;
+    const Constants& c = g.constants();
+    const int size = c.DIALOGBOX_DEFAULT_TEXT_SIZE;
+    const int L = g.lineHeight(size);
+
+    // One short line: its own width, even below the starting width.
+    g.plain().Alert(std::string("Hi"));
+    EXPECT_EQ(g.plain().width, g.width("Hi", size) + c.MYDIALOGBOX_WRAPPING_TEXT_INC_X);
+    EXPECT_EQ(g.plain().height, Boxes::plainFinal(c.MY_DIALOGBOX_INITIAL_HEIGHT - L));
+    EXPECT_EQ(g.plain().textVector, std::vector<std::string>{"Hi"});
+
+    // A trailing bar makes a second, empty line and keeps the starting width.
+    g.plain().Alert(std::string("Hi|"));
+    EXPECT_EQ(g.plain().textVector, (std::vector<std::string>{"Hi", ""}));
+    EXPECT_EQ(g.plain().width, c.MY_DIALOGBOX_INITIAL_WIDTH + c.MYDIALOGBOX_WRAPPING_TEXT_INC_X);
+    EXPECT_EQ(g.plain().height, Boxes::plainFinal(c.MY_DIALOGBOX_INITIAL_HEIGHT + L));
+
+    // A line wider than the wrap width is broken into rows measured in the
+    // bitmap font (three pixels a letter in the stand-in font).
+    std::string longText;
+    for (int i = 0; i < 30; ++i) longText += "aaaaaaaaaa ";
+    g.plain().Alert(longText);
+    const std::size_t rows = g.plain().textVector.size();
+    EXPECT_GT(rows, 1u);
+    EXPECT_EQ(g.plain().height,
+              Boxes::plainFinal(c.MY_DIALOGBOX_INITIAL_HEIGHT + static_cast<int>(rows - 1) * L));
+
+    // An absent text keeps the starting size and has no line.
+    g.plain().Alert(std::nullopt);
+    EXPECT_EQ(g.plain().width, c.MY_DIALOGBOX_INITIAL_WIDTH);
+    EXPECT_TRUE(g.plain().textVector.empty());
+}
+
+TEST(DialogBoxSizing, ThePictureBoxUsesBigButtonsFromHalfTheCanvasWidth) {
+    Boxes g;
+    const Constants& c = g.constants();
+    DialogBoxWithIcon& box = g.icon();
+    box.Ask(std::string("Go on?"));
+    EXPECT_FALSE(box.bigPair);
+    const int half = static_cast<int>(c.CANVAS_HALF_WIDTH);
+    const platform::Bitmap wide(half, 100, 0xFF000000u);
+    box.setBackground(&wide);
+    EXPECT_EQ(box.width, half);
+    EXPECT_TRUE(box.bigPair);
+    box.setBackground(nullptr);  // back to the default background and its size
+    EXPECT_FALSE(box.bigPair);
+    EXPECT_EQ(box.width, 300);
+}
+
+TEST(DialogBoxDrawing, ABoxIsDrawnFromTheFrameAfterItOpensAndTheLoginConfirmationLater) {
+    Boxes g;
+    g.frames(1);
+    EXPECT_EQ(g.corner(), 0u);  // the recording menus draw nothing
+    g.plain().Alert(std::string("Cheers!"));
+    g.frames(1);
+    EXPECT_NE(g.corner(), 0u);  // the veil
+    g.plain().setPopUpGenereted(false);
+
+    g.plain().Ask(
+        g.canvas().context().locale.getMessage(UIMessageCodes::CLICK_IF_LOGIN_WAS_SUCCESS));
+    g.frames(150);  // 2,400 ms of the 3,000 hidden ones
+    EXPECT_EQ(g.corner(), 0u);
+    // Back from the background, it shows at once.
+    g.platform->deactivate();
+    g.platform->activate();
+    g.frames(1);
+    EXPECT_NE(g.corner(), 0u);
+}
+
+TEST(DialogBoxTouch, AQuestionAnswersOnlyOnAButtonAnAlertAnywhere) {
+    Boxes g;
+    MyDialogBox& box = g.plain();
+    box.Ask(std::string("Another?"));
+    g.frames(1);  // drawn, so its buttons are placed
+    const Bounds yes = box.yesButton.bounds();
+    const Bounds no = box.noButton.bounds();
+    box.touchPressed(yes.x + 1, yes.y + 1);
+    EXPECT_EQ(box.yesButton.look, 1);
+    box.touchRelesed(2, 2);  // outside both
+    EXPECT_FALSE(box.YES || box.NO);
+    EXPECT_EQ(box.yesButton.look, 0);
+    EXPECT_TRUE(box.isPopUpGenerated());
+    box.touchRelesed(no.x + no.width, no.y + no.height);  // edges count as inside
+    EXPECT_TRUE(box.NO);
+    EXPECT_FALSE(box.YES);
+
+    box.Alert(std::string("Done"));
+    box.touchRelesed(1, 1);
+    EXPECT_TRUE(box.YES && box.NO);
+
+    box.None(std::string("Wait"));
+    box.touchPressed(1, 1);
+    box.touchRelesed(1, 1);
+    EXPECT_FALSE(box.YES || box.NO);
+}
+
+TEST(DialogBoxOpening, ThePictureBoxDropsAnAlertWhileOpenButAQuestionReplacesIt) {
+    Boxes g;
+    DialogBoxWithIcon& box = g.icon();
+    box.Alert(std::string("first"));
+    box.Alert(std::string("second"));
+    EXPECT_EQ(box.getMessage(), "first");
+    box.Ask(std::string("third"));
+    EXPECT_EQ(box.getMessage(), "third");
+    EXPECT_TRUE(box.isAsk);
+
+    // Closing restores the text's look but keeps the popup id.
+    box.setFontColor(0x123456);
+    box.setFontSize(99);
+    box.setPopupId(5);
+    box.setPopUpGenereted(false);
+    EXPECT_EQ(box.getFontColor(), 0xFFFFFFu);
+    EXPECT_EQ(box.getFontSize(), g.constants().DIALOGBOX_WITH_ICON_DEFAULT_TEXT_SIZE);
+    EXPECT_EQ(box.getPopupId(), 5);
+    // An absent text shows one space.
+    box.Alert(std::nullopt);
+    EXPECT_EQ(box.getMessage(), " ");
+}
+
+TEST(DialogBoxOpening, ClosingTheRateUsQuestionAnsweredNoMovesTheMatchOn) {
+    Boxes g;
+    MyDialogBox& box = g.plain();
+    const auto rateUs = g.canvas().context().locale.getMessage(UIMessageCodes::RATE_US_MSG);
+    box.Ask(rateUs);
+    box.YES = true;
+    box.setPopUpGenereted(false);
+    EXPECT_FALSE(g.log.has("match.switchToNextLevel"));
+    box.Ask(rateUs);
+    box.NO = true;
+    // An alert opening first closes the pending question, with its effects.
+    box.Alert(std::string("Thanks"));
+    EXPECT_TRUE(g.log.has("match.switchToNextLevel"));
+    EXPECT_FALSE(box.NO);
+}
