@@ -186,6 +186,7 @@ void LanguageScreen::choose(int index) {
     auto& rms = ctx().rms;
     rms.saveLanguageIndex(langIndex_);
     ctx().locale.init();
+    ctx().canvas.langIndex = langIndex_;
     if (ctx().services) ctx().services->initPushNotification();
     s_.menu.setScreenState(GameMenu::STATE_MAIN_MENU);
 }

@@ -176,8 +176,8 @@ void PauseScreen::quitRule() {
 
 void PauseScreen::quitToMenu() {
     auto& rms = ctx().rms;
-    rms.GAME_PLAY_TIME += s_.match.endForQuit();
-    rms.saveGameStats();
+    // Held at the largest int rather than wrapping round, and saved at once.
+    rms.addPlayTime(s_.match.endForQuit());
     s_.menu.init();
     s_.menu.setScreenState(GameMenu::STATE_ZONE_SELECTION);
     if (!musicMuted(ctx())) {

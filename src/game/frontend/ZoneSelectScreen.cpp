@@ -128,8 +128,7 @@ void ZoneSelectScreen::startZone() {
     s_.match.resetRun();
     if (ctx().services) ctx().services->startNewGame();
     auto& rms = ctx().rms;
-    ++rms.TOTAL_ATTEMPTS;
-    rms.saveGameStats();
+    rms.addAttempt();
     s_.menu.lasttimeSaved = ctx().platform.currentTimeMillis();
 }
 
