@@ -1,0 +1,187 @@
+// Start-up: the settings and their overrides, both roads to the pictures,
+// hostile archives and links, and failures that name their file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <fstream>
+#include <functional>
+#include <list>
+
+#include "android_google_singleapk/AssetFiles.h"
+#include "android_google_singleapk/Settings.h"
+#include "android_google_singleapk/StartupError.h"
+#include "shell/ShellFixture.h"
+
+using namespace shelltest;
+
+namespace {
+
+void writeText(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A zip archive built entry by entry; `link` entries carry a Unix link mode.
+class Zip {
+  public:
+    explicit Zip(const fs::path& file) {
+        fs::create_directories(file.parent_path());
+        int err = 0;
+        z_ = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    }
+    ~Zip() { zip_close(z_); }
+    void add(const std::string& name, const std::string& data, bool link = false) {
+        keep_.push_back(data);
+        zip_source_t* src = zip_source_buffer(z_, keep_.back().data(), keep_.back().size(), 0);
+        const zip_int64_t i =
+            zip_file_add(z_, name.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_RAW);
+        ASSERT_GE(i, 0) << name << ": " << zip_strerror(z_);
+        if (link) {
+            zip_file_set_external_attributes(z_, static_cast<zip_uint64_t>(i), 0, ZIP_OPSYS_UNIX,
+                                             (S_IFLNK | 0777u) << 16);
+        }
+    }
+    void addFile(const std::string& name, const fs::path& file) { add(name, readText(file)); }
+
+  private:
+    zip_t* z_ = nullptr;
+    std::list<std::string> keep_;
+};
+
+std::string obbName(const std::string& pkg) {
+    return "main.1001008." + pkg + ".obb";
+}
+
+}  // namespace
+
+TEST(Settings, TheDataFolderOverridesSingleKeysAndABrokenFileIsNamed) {
+    TempDir tmp;
+    writeText(
+        tmp.path() / "app" / "data" / "settings.json",
+        R"({"packageName": "com.example.game", "publicKey": "KEY", "externalStorageRoot": "/x"})");
+    writeText(tmp.path() / "data" / "settings.json", R"({"externalStorageRoot": "/y"})");
+    Settings s = Settings::load(tmp.path() / "app", tmp.path() / "data");
+    EXPECT_EQ(s.packageName, "com.example.game");
+    EXPECT_EQ(s.externalStorageRoot, "/y");
+
+    // The shipped file has every key the start needs.
+    Settings shipped = Settings::load(FROTH_SOURCE_DIR, tmp.path() / "none");
+    EXPECT_FALSE(shipped.packageName.empty());
+    EXPECT_EQ(shipped.publicKey.size(), 392u);
+
+    for (const std::string broken : {"{not json", R"({"packageName": 7})", "[1, 2]"}) {
+        writeText(tmp.path() / "data" / "settings.json", broken);
+        try {
+            Settings::load(tmp.path() / "app", tmp.path() / "data");
+            ADD_FAILURE() << broken;
+        } catch (const StartupError& e) {
+            EXPECT_NE(std::string(e.what()).find((tmp.path() / "data" / "settings.json").string()),
+                      std::string::npos);
+        }
+    }
+}
+
+TEST(AssetRoads, TheExpansionArchiveIsUnpackedAndItsSetCopied) {
+    GameRun game(1280, 720, false);
+    const fs::path ext = game.tmp.path() / "sdcard";
+    const std::string pkg = "com.example.froth";
+    writeText(
+        game.tmp.path() / "data" / "settings.json",
+        R"({"externalStorageRoot": ")" + ext.string() + R"(", "packageName": ")" + pkg + "\"}");
+    const fs::path baked = game.appFolder / "pictures";
+    {
+        Zip zip(ext / "Android" / "obb" / pkg / obbName(pkg));
+        for (const auto& e : fs::recursive_directory_iterator(baked)) {
+            if (e.is_regular_file()) zip.addFile(fs::relative(e.path(), baked).string(), e.path());
+        }
+        // Entries that would leave their folder, and a link.
+        zip.add("../escaped.txt", "out");
+        zip.add("1280x720/../../../escaped2.txt", "out");
+        zip.add("/tmp/froth-absolute-entry.txt", "out");
+        zip.add("1280x720/link.png", "/etc/passwd", true);
+    }
+    // Without the baked folder the own extension has nothing to offer.
+    fs::remove_all(baked);
+    game.start();
+    ASSERT_TRUE(game.load()) << (game.platform->fatalErrors().empty()
+                                     ? ""
+                                     : game.platform->fatalErrors()[0]);
+    EXPECT_FALSE(fs::exists(game.storage() / "escaped.txt"));
+    EXPECT_FALSE(fs::exists(game.storage().parent_path() / "escaped2.txt"));
+    EXPECT_FALSE(fs::exists(game.tmp.path() / "escaped2.txt"));
+    EXPECT_FALSE(fs::exists("/tmp/froth-absolute-entry.txt"));
+    EXPECT_FALSE(
+        fs::exists(fs::symlink_status(game.storage() / "dorvane" / "1280x720" / "link.png")));
+    EXPECT_FALSE(fs::exists(game.storage() / "Res1"));  // removed after loading
+}
+
+TEST(AssetRoads, TheOwnExtensionCopiesTheBakedSetOverwritingAndNeverThroughLinks) {
+    GameRun game(1280, 720, false);
+    const fs::path res1 = game.storage() / "Res1";
+    const fs::path outside = game.tmp.path() / "outside";
+    writeText(outside / "keep.txt", "precious");
+    writeText(outside / "target.png", "precious");
+    fs::create_directories(res1);
+    // A stale picture from an earlier start, a link where a picture goes, and
+    // a link to a folder that the removal must not follow.
+    writeText(res1 / "pause.png", "stale, undecodable");
+    fs::create_symlink(outside / "target.png", res1 / "ball.png");
+    fs::create_directory_symlink(outside, res1 / "elsewhere");
+    writeText(res1 / "left_over.txt", "kept until removal");
+    game.start();
+    ASSERT_TRUE(game.load()) << (game.platform->fatalErrors().empty()
+                                     ? ""
+                                     : game.platform->fatalErrors()[0]);
+    EXPECT_EQ(readText(outside / "target.png"), "precious");
+    EXPECT_EQ(readText(outside / "keep.txt"), "precious");
+    EXPECT_FALSE(fs::exists(res1));
+}
+
+TEST(AssetRoads, AFailingSourceOrPictureNamesItsFileAndEndsTheRun) {
+    struct Case {
+        const char* what;
+        std::function<void(GameRun&)> spoil;
+        std::string named;  // a part of the message
+    };
+    const std::vector<Case> cases = {
+        {"no baked set", [](GameRun& g) { fs::remove_all(g.appFolder / "pictures"); }, "pictures"},
+        {"a broken archive",
+         [](GameRun& g) {
+             writeText(g.tmp.path() / "data" / "settings.json", R"({"externalStorageRoot": ")" +
+                                                                    (g.tmp.path() / "sd").string() +
+                                                                    R"(", "packageName": "p"})");
+             writeText(g.tmp.path() / "sd" / "Android" / "obb" / "p" / obbName("p"), "not a zip");
+         },
+         obbName("p")},
+        {"a missing picture",
+         [](GameRun& g) { fs::remove(g.appFolder / "pictures" / "1280x720" / "ball.png"); },
+         "ball.png"},
+        {"an unreadable settings file",
+         [](GameRun& g) { writeText(g.tmp.path() / "data" / "settings.json", "{"); },
+         "settings.json"},
+    };
+    for (const Case& c : cases) {
+        GameRun game(1280, 720, false);
+        c.spoil(game);
+        game.start();
+        EXPECT_FALSE(game.load(400)) << c.what;
+        EXPECT_TRUE(game.platform->exitRequested()) << c.what;
+        EXPECT_EQ(game.platform->exitStatus(), 1) << c.what;
+        ASSERT_EQ(game.platform->fatalErrors().size(), 1u) << c.what;
+        EXPECT_NE(game.platform->fatalErrors()[0].find(c.named), std::string::npos)
+            << c.what << ": " << game.platform->fatalErrors()[0];
+    }
+}
+
+TEST(AssetFiles, EntryNamesThatLeaveTheirFolderAreRefused) {
+    for (const char* bad : {"", "/abs", "..", "a/../../b", "a\\b", "C:x", "../x"})
+        EXPECT_FALSE(assetfiles::isSafeEntryName(bad)) << bad;
+    for (const char* good : {"a.png", "1280x720/a.png", "a/b/", "a..b.png"})
+        EXPECT_TRUE(assetfiles::isSafeEntryName(good)) << good;
+}
