@@ -33,6 +33,9 @@ inline std::filesystem::path freshTestFolder(const std::string& name) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "app");
     std::filesystem::create_directories(dir / "storage");
+    // The text tables and settings, as the application folder holds them.
+    std::filesystem::copy(std::filesystem::path(FROTH_SOURCE_DIR) / "data", dir / "app" / "data",
+                          std::filesystem::copy_options::recursive);
     return dir;
 }
 

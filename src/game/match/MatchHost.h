@@ -18,8 +18,6 @@ class MatchHost {
     virtual void showAds() = 0;            // asks for an interstitial
     virtual void rateUS() = 0;             // opens the store's rating page
     virtual void showBonusCupPopUp() = 0;  // the golden-cup alert while due
-    virtual bool soundOn() const = 0;      // the master sound switch
-    virtual bool vibrationOn() const = 0;
 
     // Menus.
     virtual void enterZoneSelection() = 0;  // menus to zone selection (canvas state is the match's)

@@ -24,6 +24,7 @@ class ZoneIntroScreen : public MatchScreen {
     void dragged(int x, int y) { tab_.touchDragged(x, y); }
     void released(int x, int y) { tab_.touchReleased(x, y); }
     void onPlay();
+    MenuItem* playTab() const { return tab_.empty() ? nullptr : tab_.items().front().get(); }
     void back();
 
     int playerIntroBoxX = 0;
