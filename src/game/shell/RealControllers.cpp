@@ -2,6 +2,7 @@
 // and the match's host: the canvas for pausing, interstitials and links, the
 // menus for zone selection and their pictures.
 #include "game/frontend/GameMenu.h"
+#include "game/frontend/MenuKit.h"
 #include "game/match/Gameworld.h"
 #include "game/match/MatchHost.h"
 #include "game/shell/Controllers.h"
@@ -35,8 +36,8 @@ class RealMatch : public MatchController, public MatchHost {
     void showAds() override { ctx_.services->showAds(); }
     void rateUS() override { ctx_.services->rateUS(); }
     void showBonusCupPopUp() override { ctx_.services->showBonusCupPopUp(); }
-    bool soundOn() const override { return ctx_.canvas.soundOn; }
-    bool vibrationOn() const override { return ctx_.canvas.vibrationOn; }
+    bool soundOn() const { return ctx_.canvas.soundOn; }
+    bool vibrationOn() const { return ctx_.canvas.vibrationOn; }
 
     // MatchHost: the menus, which exist from the end of loading on.
     void enterZoneSelection() override {
@@ -105,6 +106,11 @@ class RealMenu : public MenuController {
     void resumeGame() override { menu_.resumeGame(); }
     // The main menu keeps no key-driven selection: Play is its first button.
     void setSelectedIndex(int index) override {}
+    std::vector<LiveButton> liveButtons() const override {
+        std::vector<LiveButton> out;
+        for (const MenuButton& b : menu_.liveButtons()) out.push_back({b.id, b.bounds});
+        return out;
+    }
 
   private:
     RealMatch& match_;
