@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/Bitmap.h"
+#include "platform/ScratchFolder.h"
 #include "platform/common/ImageDecode.h"
 
 using platform::Bitmap;
@@ -220,11 +221,11 @@ TEST(Bitmap, SavesAPngThatDecodesBack) {
     Bitmap b(5, 3, 0x00000000);
     b.fill({0, 0, 2, 3}, kRed);
     b.fill({2, 0, 3, 3}, 0x80336699);
-    const auto path = std::filesystem::temp_directory_path() / "froth-bitmap-test.png";
+    const ScratchFolder dir("froth-bitmap");
+    const auto path = dir / "saved.png";
     ASSERT_TRUE(b.savePng(path.c_str()));
     std::string error;
     const auto back = platform::decodeImageFile(path.string(), error);
-    std::filesystem::remove(path);
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(back->width(), 5);
     EXPECT_EQ(back->height(), 3);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/Files.h"
+#include "platform/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
@@ -14,16 +15,11 @@ namespace {
 class FilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("froth-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
         fs::create_directories(root / "app");
         fs::create_directories(root / "storage");
         fs::create_directories(root / "outside");
         put(root / "outside" / "secret.txt", "keep");
     }
-    void TearDown() override { fs::remove_all(root); }
 
     static void put(const fs::path& p, const std::string& text) {
         fs::create_directories(p.parent_path());
@@ -34,9 +30,9 @@ class FilesTest : public ::testing::Test {
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path root;
+    const ScratchFolder scratch{"froth-files"};
+    const fs::path root = scratch.path();
     platform::Files files{root / "app", root / "storage"};
-    void rebind() { files = platform::Files(root / "app", root / "storage"); }
 };
 
 TEST(SafeRelative, AcceptsOnlyPathsThatStayInside) {
@@ -62,7 +58,6 @@ TEST(SafeRelative, AcceptsOnlyPathsThatStayInside) {
 }
 
 TEST_F(FilesTest, WritesReadsAndReplacesARecordWhole) {
-    rebind();
     EXPECT_FALSE(files.exists("stats"));
     EXPECT_FALSE(files.read("stats"));
     ASSERT_TRUE(files.writeAtomic("stats", Bytes{1, 2, 3, 4}));
@@ -75,7 +70,6 @@ TEST_F(FilesTest, WritesReadsAndReplacesARecordWhole) {
 }
 
 TEST_F(FilesTest, AFailedWriteKeepsTheOldRecord) {
-    rebind();
     ASSERT_TRUE(files.writeAtomic("stats", Bytes{1, 2}));
     // The temporary file's place is taken by a folder, so the write cannot start.
     fs::create_directories(root / "storage" / "stats.tmp" / "x");
@@ -95,7 +89,6 @@ TEST_F(FilesTest, RefusesPathsThatLeaveTheirRoot) {
     fs::create_directory_symlink(root / "outside", root / "storage" / "link");
     put(root / "app" / "data" / "analytics.txt", "x");
     fs::create_directory_symlink(root / "outside", root / "app" / "escape");
-    rebind();
     EXPECT_FALSE(files.read("../outside/secret.txt"));
     EXPECT_FALSE(files.read("link/secret.txt"));
     EXPECT_FALSE(files.exists("link/secret.txt"));
@@ -113,7 +106,6 @@ TEST_F(FilesTest, DeleteRemovesLinksNotWhatTheyPointTo) {
     fs::create_directory_symlink(root / "outside", root / "storage" / "Res1" / "out");
     fs::create_symlink(root / "outside" / "secret.txt", root / "storage" / "Res1" / "s.txt");
     fs::create_directory_symlink(root / "outside", root / "storage" / "linked");
-    rebind();
     files.removeTree("linked");  // a path through a link is refused
     files.removeTree("Res1");
     files.removeTree("../outside");
@@ -130,7 +122,6 @@ TEST_F(FilesTest, CopyOverwritesAndNeverFollowsLinks) {
     // The target already has an old file and a link that points out.
     put(root / "storage" / "Res1" / "1280x720" / "bg.jpg", "old");
     fs::create_symlink(root / "outside" / "secret.txt", root / "storage" / "Res1" / "font.txt");
-    rebind();
     ASSERT_TRUE(files.copyTreeInto(src, "Res1"));
     EXPECT_EQ(files.read("Res1/1280x720/bg.jpg"), (Bytes{'n', 'e', 'w'}));
     EXPECT_EQ(slurp(root / "storage" / "Res1" / "font.txt"), "glyphs");
@@ -142,7 +133,6 @@ TEST_F(FilesTest, CopyOverwritesAndNeverFollowsLinks) {
 }
 
 TEST_F(FilesTest, RecordsSitBesideTheStorageFolder) {
-    rebind();
     EXPECT_FALSE(files.recordExists("rbt4\\GameStats"));
     ASSERT_TRUE(files.writeRecord("rbt4\\GameStats", Bytes{0, 0, 0, 5}));
     EXPECT_TRUE(fs::is_regular_file(root / "storagerbt4\\GameStats"));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/ScratchFolder.h"
 #include "platform/common/Url.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -33,7 +34,7 @@ HeadlessOptions options(uint64_t seed = 7) {
     o.seed = seed;
     o.screen = {960, 540};
     o.appFolder = FROTH_SOURCE_DIR;
-    o.storageFolder = fs::temp_directory_path() / "froth-headless-test";
+    o.storageFolder = fs::temp_directory_path() / "froth-headless-unused-storage";
     return o;
 }
 
@@ -59,8 +60,7 @@ TEST(Headless, ClockMovesOnlyWhenAdvancedAndChanceFollowsTheSeed) {
 
 TEST(Headless, DecodesCompleteOnTheNextPumpInOrder) {
     HeadlessPlatform p(options());
-    const fs::path dir = fs::temp_directory_path() / "froth-headless-pics";
-    fs::create_directories(dir);
+    const ScratchFolder dir("froth-headless-pics");
     ASSERT_TRUE(platform::Bitmap(3, 2, 0xFF00FF00).savePng((dir / "a.png").c_str()));
     std::vector<std::string> done;
     p.decodeImage(
@@ -83,7 +83,6 @@ TEST(Headless, DecodesCompleteOnTheNextPumpInOrder) {
     p.frame();
     EXPECT_EQ(done, (std::vector<std::string>{"a", "missing"}));
     EXPECT_TRUE(p.decodeImageNow((dir / "a.png").string()));
-    fs::remove_all(dir);
 }
 
 TEST(Headless, DeliversInputAndKeepsActivationAlternating) {

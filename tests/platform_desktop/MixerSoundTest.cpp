@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/ScratchFolder.h"
 #include "platform/desktop/MixerSound.h"
 
 namespace fs = std::filesystem;
@@ -21,11 +22,9 @@ class MixerSoundTest : public ::testing::Test {
                               (dir / "sound" / "tone.mp3").string() + " >/dev/null 2>&1")
                                  .c_str()) == 0;
     }
-    void TearDown() override { fs::remove_all(dir); }
 
-    fs::path dir = fs::temp_directory_path() /
-                   ("froth-mixer-" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const ScratchFolder scratch{"froth-mixer"};
+    const fs::path dir = scratch.path();
     bool hasMp3 = false;
 
     static void writeWav(const fs::path& p, int frames) {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/ScratchFolder.h"
 #include "platform/desktop/DesktopPlatform.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -41,8 +42,6 @@ std::string slurp(const fs::path& p) {
 class Xvfb {
   public:
     Xvfb() {
-        dir_ = fs::temp_directory_path() / "froth-xvfb-test";
-        fs::create_directories(dir_);
         for (int n = 91; n < 160 && display_.empty(); ++n) {
             const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
             const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
@@ -55,17 +54,19 @@ class Xvfb {
             pid_ = slurp(pidFile);
             while (!pid_.empty() && (pid_.back() == '\n' || pid_.back() == ' ')) pid_.pop_back();
             for (int i = 0; i < 100 && !fs::exists(socket); ++i) std::this_thread::sleep_for(50ms);
-            if (fs::exists(socket)) {
+            // The display is ours only if the server holding its lock is the one we started.
+            std::string owner = slurp(lock);
+            owner.erase(0, owner.find_first_not_of(' '));
+            while (!owner.empty() && (owner.back() == '\n' || owner.back() == ' '))
+                owner.pop_back();
+            if (fs::exists(socket) && owner == pid_) {
                 display_ = ":" + std::to_string(n);
             } else {
                 stop();
             }
         }
     }
-    ~Xvfb() {
-        stop();
-        fs::remove_all(dir_);
-    }
+    ~Xvfb() { stop(); }
     const std::string& display() const { return display_; }
 
   private:
@@ -73,7 +74,7 @@ class Xvfb {
         if (!pid_.empty()) std::system(("kill " + pid_ + " 2>/dev/null").c_str());
         pid_.clear();
     }
-    fs::path dir_;
+    ScratchFolder dir_{"froth-xvfb"};
     std::string pid_;
     std::string display_;
 };
@@ -82,8 +83,8 @@ class Xvfb {
 // stops when the release has arrived (or after ten seconds).
 class Clicker : public platform::StageListener {
   public:
-    Clicker(platform::DesktopPlatform& p, std::string display)
-        : p_(p), display_(std::move(display)) {}
+    Clicker(platform::DesktopPlatform& p, std::string display, fs::path colourFile)
+        : p_(p), display_(std::move(display)), colourFile_(std::move(colourFile)) {}
 
     void onEnterFrame() override {
         ++frames;
@@ -92,7 +93,7 @@ class Clicker : public platform::StageListener {
             // The screen's pixel at the window's middle, then a click at stage (100, 50).
             const std::string env = "DISPLAY=" + display_ + " ";
             const std::string cmd = "(" + env + "import -window root -crop 1x1+640+360 txt:- > " +
-                                    colourFile().string() + " 2>/dev/null; " + env +
+                                    colourFile_.string() + " 2>/dev/null; " + env +
                                     "xdotool mousemove 420 230 click 1) >/dev/null 2>&1 &";
             std::system(cmd.c_str());
         }
@@ -109,8 +110,6 @@ class Clicker : public platform::StageListener {
     void onActivate() override {}
     void onDeactivate() override {}
 
-    static fs::path colourFile() { return fs::temp_directory_path() / "froth-window-colour.txt"; }
-
     int frames = 0;
     std::vector<std::pair<int, int>> down;
     std::vector<std::pair<int, int>> up;
@@ -118,6 +117,7 @@ class Clicker : public platform::StageListener {
   private:
     platform::DesktopPlatform& p_;
     std::string display_;
+    fs::path colourFile_;
     platform::Bitmap canvas_{640, 360, 0xFF20A040};
 };
 
@@ -132,7 +132,8 @@ TEST(DesktopWindow, PresentsAFrameAndReceivesAClick) {
 
     platform::DesktopOptions o;
     o.screen = {640, 360};
-    o.storageFolder = fs::temp_directory_path() / "froth-window-test" / "storage";
+    const ScratchFolder scratch("froth-window");
+    o.storageFolder = scratch / "storage";
     const auto started = std::chrono::steady_clock::now();
     int status = -1;
     std::string colour;
@@ -142,15 +143,13 @@ TEST(DesktopWindow, PresentsAFrameAndReceivesAClick) {
         const LeakCheckPause pause;
         platform::DesktopPlatform p(o);
         EXPECT_EQ(p.fullScreenSize().width, 640);
-        Clicker c(p, x.display());
+        Clicker c(p, x.display(), scratch / "colour.txt");
         status = p.run(c);
         down = c.down;
         up = c.up;
     }
     const auto took = std::chrono::steady_clock::now() - started;
-    colour = slurp(Clicker::colourFile());
-    fs::remove(Clicker::colourFile());
-    fs::remove_all(o.storageFolder.parent_path());
+    colour = slurp(scratch / "colour.txt");
 
     EXPECT_EQ(status, 0);
     ASSERT_EQ(down.size(), 1u);
