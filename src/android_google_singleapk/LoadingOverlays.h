@@ -22,7 +22,7 @@ class LoadingOverlays {
     static constexpr int HIGHLIGHT_STEP_MS = 200;
     static constexpr const char* BACKGROUND_FILE = "loading_bg.png";
     static constexpr const char* DOT_FILE = "loading_dot.png";
-    static constexpr const char* HIGHLIGHT_FILE = "loading_dot_highlight.png";
+    static constexpr const char* HIGHLIGHT_FILE = "loading_dot_lit.png";
     static constexpr const char* CAPTION = "\u00A9 Froth & Fame";
 
     // Takes the set's pictures from the application folder; a missing one

@@ -4,6 +4,9 @@
 #include "game/frontend/GameMenu.h"
 #include "game/frontend/MenuKit.h"
 #include "game/match/Gameworld.h"
+#include "game/match/InGameButtons.h"
+#include "game/match/ResultScreen.h"
+#include "game/match/ZoneIntroScreen.h"
 #include "game/match/MatchHost.h"
 #include "game/shell/Controllers.h"
 #include "interfaces/CanvasShared.h"
@@ -30,6 +33,24 @@ class RealMatch : public MatchController, public MatchHost {
     void cycleDialogBoxWithIcon() override { world_.cycleDialogBoxWithIcon(); }
     void switchToNextLevel() override { world_.switchToNextLevel(); }
     int state() const override { return world_.state; }
+    // The buttons the developer tools can see: the zone intro's tab, the
+    // pause and power buttons while playing, and the result screen's.
+    std::vector<LiveButton> liveButtons() const override {
+        std::vector<MenuButton> found;
+        Gameworld& w = const_cast<Gameworld&>(world_);
+        if (w.state == MatchFields::STATE_MANAGER) {
+            addLive(found, w.intro().playTab());
+        } else if (w.isPlayState()) {
+            addLive(found, w.pauseButton().button());
+            addLive(found, w.powers().timeBonus());
+            addLive(found, w.powers().autoClear());
+        } else if (w.state == MatchFields::STATE_LEVEL_OVER) {
+            for (MenuItem* item : w.result().shownButtons()) addLive(found, item);
+        }
+        std::vector<LiveButton> out;
+        for (const MenuButton& b : found) out.push_back({b.id, b.bounds});
+        return out;
+    }
 
     // MatchHost: the canvas.
     void pauseGame() override { ctx_.services->pauseGame(); }
