@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "CustomBox/DialogBoxWithIcon.h"
+#include "CustomBox/MyDialogBox.h"
+#include "database/GameRMS.h"
+#include "game/match/AimingBars.h"
+#include "game/match/InGameButtons.h"
+#include "game/match/LoadingScreen.h"
+#include "game/match/LoseScreen.h"
+#include "game/match/MatchHud.h"
+#include "game/match/ResultScreen.h"
+#include "locale/UIMessageCodes.h"
+#include "match/MatchFixture.h"
+#include "tools/Sprite1.h"
+
+namespace {
+
+struct Flow : ::testing::Test {
+    MatchRun run;
+    Gameworld& w = run.world;
+    const Constants& c = run.t.constants;
+
+    // Starts `level` the way Next does and runs its loading screen out.
+    void playLevel(int level) {
+        w.gameLevel = level;
+        w.isReplay = level == 1 || level == 6 || level == 11;  // no intro
+        w.init();
+        run.host.lastSaved = run.t.platform.currentTimeMillis();
+        ASSERT_TRUE(run.runUntil([&] { return w.state == MatchFields::STATE_CURSOR_MOVE; }));
+        w.isReplay = false;
+    }
+    // Every opponent cup sunk; the win comes 1500 ms after the last dunk.
+    void clearOpponentRack() {
+        for (Cup& cup : w.ai()->cups) cup.outSide = true;
+        w.user()->numberOfCups = 0;
+        w.timeStateChanged = run.t.platform.currentTimeMillis();
+        w.state = MatchFields::STATE_AI_CURSOR_MOVE;
+    }
+    void tapAt(double x, double y) { run.tap(static_cast<int>(x), static_cast<int>(y)); }
+};
+
+TEST_F(Flow, AimingTurnsTheMarkersIntoAThrow) {
+    playLevel(2);
+    struct Case {
+        int directionX, velocityY, range, height;
+    };
+    // 1280x720: centre line 640, zero line 430.
+    const Case cases[] = {
+        {500, 230, -140, 200}, {500, 420, -140, 10}, {500, 431, -140, 40}, {640, 170, 0, 260}};
+    for (const Case& k : cases) {
+        w.state = MatchFields::STATE_VELOCITY_BAR;
+        w.directionX = k.directionX;
+        w.velocityY = k.velocityY;
+        w.user()->state = Actor::STATE_WAIT;
+        tapAt(c.CANVAS_WIDTH / 2, c.CANVAS_HEIGHT / 2);
+        EXPECT_EQ(w.maxRange, k.range);
+        EXPECT_EQ(w.maxHeight, k.height);
+        EXPECT_EQ(w.state, MatchFields::STATE_USER_PLAYING);
+        EXPECT_EQ(w.user()->state, Actor::STATE_THROW_BALL);
+        EXPECT_EQ(w.directionX, static_cast<int>(c.DIRECTION_BAR_X));
+        Ball expected({12, 31, 27}, nullptr);
+        expected.calculateVelocityAndAngle(k.height, 2 * k.range);
+        EXPECT_EQ(w.user()->getBall().angle, expected.angle);
+        EXPECT_TRUE(w.user()->getBall().throwBall);
+    }
+}
+
+TEST_F(Flow, TapsOutsideTheCanvasOrOnThePauseButtonAreNoTaps) {
+    playLevel(2);
+    tapAt(0, 300);
+    tapAt(300, c.CANVAS_HEIGHT);
+    EXPECT_EQ(w.state, MatchFields::STATE_CURSOR_MOVE);
+    MenuItem* pause = w.pauseButton().button();
+    ASSERT_NE(pause, nullptr);
+    run.tapButton(pause);  // pressed and released on it: pauses, no tap
+    EXPECT_EQ(run.host.pauses, 1);
+    EXPECT_EQ(w.state, MatchFields::STATE_CURSOR_MOVE);
+    // A release on it without a press there does not pause.
+    w.pointerReleased(pause->getX(), pause->getY());
+    EXPECT_EQ(run.host.pauses, 1);
+    EXPECT_EQ(w.state, MatchFields::STATE_CURSOR_MOVE);
+}
+
+TEST_F(Flow, TheDirectionMarkerSweepsAndTurns) {
+    playLevel(2);
+    const int left = static_cast<int>(c.DIRECTION_BAR_X);
+    EXPECT_EQ(w.directionX, left);
+    run.frame(16);
+    EXPECT_EQ(w.directionX, left + 8);  // 0.5 px per ms
+    const int barW = w.bars().barWidth();
+    w.directionX = left + barW - 22;
+    run.frame(16);
+    EXPECT_EQ(w.directionX, left + barW - 20);
+    EXPECT_TRUE(w.rightDirection);
+    w.directionX = left + 24;
+    run.frame(16);
+    EXPECT_EQ(w.directionX, left + 10);
+    EXPECT_FALSE(w.rightDirection);
+}
+
+TEST_F(Flow, TheClockTicksAtOnceAfterLoadingAndRunsOut) {
+    playLevel(5);
+    // The frame that ends the loading screen already counts the first
+    // second: the reference dates from before it.
+    EXPECT_EQ(w.timeLeft, 49);
+    EXPECT_EQ(w.timeDisplay, "49");
+    w.user()->state = Actor::STATE_WAIT;
+    w.timeLeft = 10;
+    w.aitoxicityIncreases = 100;
+    run.frames(70);
+    EXPECT_EQ(w.timeDisplay, "09");
+    run.runUntil([&] { return w.state == MatchFields::STATE_LOSE; }, 20000);
+    EXPECT_EQ(w.state, MatchFields::STATE_LOSE);
+    EXPECT_EQ(w.timeLeft, 0);
+    EXPECT_EQ(w.aitoxicityIncreases, 0);
+    EXPECT_NE(w.lose().spriteTimeUp(), nullptr);
+    GameRMS saved(run.t.platform.files());
+    saved.loadGameStats();
+    EXPECT_EQ(saved.GAME_PLAY_TIME, 50);
+}
+
+TEST_F(Flow, AWinComesOnly1500MsAfterTheLastDunkAndTheClockCanStillWin) {
+    playLevel(2);
+    clearOpponentRack();
+    run.frames(90);  // 1440 ms
+    EXPECT_EQ(w.state, MatchFields::STATE_AI_CURSOR_MOVE);
+    run.frames(5);
+    EXPECT_EQ(w.state, MatchFields::STATE_LEVEL_OVER);
+
+    playLevel(3);
+    w.timeLeft = 1;
+    clearOpponentRack();
+    run.runUntil([&] { return w.state != MatchFields::STATE_AI_CURSOR_MOVE; });
+    EXPECT_EQ(w.state, MatchFields::STATE_LOSE);  // the clock ran out first
+}
+
+TEST_F(Flow, AFullMeterWinsWithCupsStanding) {
+    playLevel(2);
+    w.aitoxicityIncreases = 325;
+    w.timeStateChanged = run.t.platform.currentTimeMillis();
+    for (Cup& cup : w.user()->cups) cup.outSide = true;
+    w.ai()->numberOfCups = 0;  // while the meter is full, an empty rack does not lose
+    run.frames(100);
+    EXPECT_EQ(w.state, MatchFields::STATE_LEVEL_OVER);
+}
+
+TEST_F(Flow, TimeBonusesCountInTheLevelTimeAndTheBonus) {
+    playLevel(5);
+    w.timeLeft = 50;
+    for (int press = 0; press < 3; ++press)
+        w.powers().onFire(Gameworld::ITEM_IN_GAME_TIMEBONUS_POWER);
+    EXPECT_EQ(w.timeLeft, 80);
+    EXPECT_TRUE(w.isTimebonusApplied);
+    // The 1500 ms to the win take one more second off.
+    w.timeLeft = 21;
+    run.host.lastSaved = run.t.platform.currentTimeMillis();
+    w.playerScores.toatalScore = 600;
+    clearOpponentRack();
+    run.runUntil([&] { return w.state != MatchFields::STATE_AI_CURSOR_MOVE; });
+    EXPECT_EQ(w.levelTime, 60);
+    EXPECT_EQ(w.timeBonusScore, 2000);
+    EXPECT_EQ(w.strDisplayScore, "600");
+    EXPECT_EQ(w.strTotalScore, "2600");
+    // Outside aiming the button does nothing.
+    w.powers().onFire(Gameworld::ITEM_IN_GAME_TIMEBONUS_POWER);
+    EXPECT_EQ(w.timeLeft, 20);
+}
+
+TEST_F(Flow, WinningTheFifthLevelUnlocksAPictureAndTheNextZone) {
+    playLevel(5);
+    clearOpponentRack();
+    run.runUntil([&] { return w.state != MatchFields::STATE_AI_CURSOR_MOVE; });
+    EXPECT_EQ(w.state, MatchFields::STATE_ADD);
+    EXPECT_TRUE(run.t.ctx.iconBox.isPopUpGenerated());  // the first-unlock alert
+    GameRMS saved(run.t.platform.files());
+    saved.loadZone();
+    saved.loadZoneCounter();
+    EXPECT_EQ(saved.ZONE1_COUNTER, 1);
+    EXPECT_EQ(saved.ZONE_UNLOCK, 2);
+    run.tap(10, 10);  // closes the alert
+    run.frame();
+    EXPECT_EQ(w.state, MatchFields::STATE_ADD);
+    run.tap(10, 10);
+    EXPECT_EQ(w.state, MatchFields::STATE_LEVEL_OVER);
+    // Fifth level: Replay left, Menu in the middle, Next right.
+    EXPECT_EQ(w.result().maxStatsMenu, 3);
+    EXPECT_EQ(w.result().replayButton()->getX(), static_cast<int>(c.STATS_LIST_X));
+    EXPECT_EQ(w.result().menuButton()->getX(), static_cast<int>(c.STATS_REPLAY_X));
+    EXPECT_EQ(w.result().nextButton()->getX(), static_cast<int>(c.STATS_NEXT_X));
+    // Next goes on to the second zone's intro.
+    run.host.fromGameMenu = false;
+    run.tapButton(w.result().nextButton());
+    EXPECT_EQ(w.gameLevel, 6);
+    EXPECT_EQ(w.state, MatchFields::STATE_MANAGER);
+}
+
+TEST_F(Flow, NextAsksForARatingOnTheFourthLevelAndRequestsTwoInterstitials) {
+    playLevel(3);
+    clearOpponentRack();
+    run.runUntil([&] { return w.state == MatchFields::STATE_LEVEL_OVER; });
+    const int adsBefore = run.host.ads;
+    run.tapButton(w.result().nextButton());
+    EXPECT_EQ(run.host.ads - adsBefore, 2);
+    EXPECT_EQ(w.gameLevel, 4);
+    EXPECT_EQ(w.state, MatchFields::STATE_LOADING);
+    EXPECT_EQ(w.loading().strFilling.substr(w.loading().strFilling.size() - 4), "4...");
+
+    run.runUntil([&] { return w.state == MatchFields::STATE_CURSOR_MOVE; });
+    clearOpponentRack();
+    run.runUntil([&] { return w.state == MatchFields::STATE_LEVEL_OVER; });
+    run.tapButton(w.result().nextButton());
+    EXPECT_EQ(w.state, MatchFields::STATE_RATE_US);
+    ASSERT_TRUE(run.t.ctx.dialogBox.isPopUpGenerated());
+    run.t.ctx.dialogBox.NO = true;  // as the No button answers
+    run.frame();
+    EXPECT_EQ(w.gameLevel, 5);
+    EXPECT_TRUE(run.t.rms.isRateUs);
+}
+
+TEST_F(Flow, LosingTheRackAndReplaying) {
+    playLevel(7);
+    const int pattern = w.user()->pattern;
+    const auto poolBefore = w.vectorPatterns_Stage_Two;
+    for (Cup& cup : w.user()->cups) cup.outSide = true;
+    w.ai()->numberOfCups = 0;
+    w.usertoxicityIncreases = 96;
+    run.frame();
+    EXPECT_EQ(w.state, MatchFields::STATE_LOSE);
+    EXPECT_NE(w.lose().spriteGameOver(), nullptr);
+    EXPECT_EQ(w.ai()->state, Actor::STATE_CHANGE_TURN_TO_AI);
+    EXPECT_EQ(w.usertoxicityIncreases, 96);  // the meters stay as they are
+
+    // The picture slides down, the animation plays, a tip always follows.
+    run.runUntil([&] { return run.boxOpen(); }, 1000);
+    EXPECT_TRUE(run.t.ctx.iconBox.isPopUpGenerated());
+    EXPECT_GE(w.lose().loseY, static_cast<int>(c.LOSE_IMG_MAX_Y));
+    run.tap(5, 5);
+    run.frame();
+
+    w.pointerPressed(static_cast<int>(c.PAUSE_X), 0);  // Replay stands at the bottom left
+    w.onFire(nullptr, 1);
+    EXPECT_EQ(w.state, MatchFields::STATE_LOADING);
+    EXPECT_EQ(w.gameLevel, 7);
+    EXPECT_EQ(w.user()->pattern, pattern);
+    EXPECT_EQ(w.vectorPatterns_Stage_Two, poolBefore);
+    EXPECT_EQ(w.timeLeft, 85);
+    EXPECT_EQ(w.usertoxicityIncreases, 0);
+}
+
+TEST_F(Flow, TheLoseMenuLeavesForZoneSelection) {
+    playLevel(2);
+    w.ai()->numberOfCups = 0;
+    run.frame();
+    ASSERT_EQ(w.state, MatchFields::STATE_LOSE);
+    w.vectorPatterns_Stage_One.clear();
+    w.onFire(nullptr, 0);
+    EXPECT_EQ(run.host.zoneSelections, 1);
+    EXPECT_EQ(run.t.canvas.canvasState, c.CANVAS_STATE_IN_MENU);
+    EXPECT_EQ(w.vectorPatterns_Stage_One.size(), 5u);
+}
+
+TEST_F(Flow, ASlowFrameStopsTheLosePictureWhereItIsStillDrawn) {
+    playLevel(2);
+    w.ai()->numberOfCups = 0;
+    run.frame();
+    w.lose().loseY = static_cast<int>(c.LOSE_IMG_MAX_Y) - 2;
+    w.lose().cycle(110);  // 55 px in one step
+    EXPECT_EQ(w.lose().loseY, static_cast<int>(c.LOSE_IMG_MIN_Y));
+}
+
+TEST_F(Flow, TheWatchFadesByItsPhases) {
+    playLevel(2);  // a limit of 70 s
+    MatchHud& hud = w.hud();
+    hud.gameTimerCycle();  // 70 s, after the first tick 69
+    w.timeLeft = 70;
+    hud.initTimerCircle();
+    hud.gameTimerCycle();
+    EXPECT_DOUBLE_EQ(hud.greenAlpha, 1.1);
+    for (int t = 69; t >= 64; --t) {
+        w.timeLeft = t;
+        hud.gameTimerCycle();
+    }
+    EXPECT_LT(hud.greenAlpha, 1);
+    EXPECT_NEAR(hud.greenAlpha, 0.961, 0.001);
+}
+
+TEST(WatchFade, TransparentPixelsStayTransparent) {
+    platform::Bitmap picture(3, 1, 0);
+    picture.pixels()[1] = 0x80808080u;  // half-transparent grey, premultiplied
+    fadeAlpha(picture, {0, 0, 3, 1}, 1.1, 100);
+    EXPECT_EQ(picture.pixels()[0], 0u);
+    EXPECT_EQ(picture.pixels()[1] >> 24, static_cast<uint32_t>(std::min(255.0, 128 * 1.1 + 100)));
+}
+
+TEST_F(Flow, SchedulesFollowTheirRows) {
+    struct Case {
+        int level;
+        std::set<std::vector<int>> variants;
+    };
+    const Case cases[] = {
+        {2, {{1, 0}, {1, 0, 0}, {1, 0, 0, 0}}},
+        {6, {{1, 1, 0}, {1, 1, 1, 0, 0}, {1, 1, 1, 1, 0, 0, 0}}},
+        {8, {{1, 0}}},
+        {11, {{1, 0}, {1, 1, 0}, {1, 1, 1, 0}}},
+        {14, {{1, 1, 1, 1}}},
+    };
+    for (const Case& k : cases) {
+        std::set<std::vector<int>> seen;
+        for (int draw = 0; draw < 60; ++draw) {
+            w.initAILogicArray(k.level);
+            seen.insert(std::vector<int>(w.aiLogicArray.begin(), w.aiLogicArray.end()));
+        }
+        EXPECT_EQ(seen, k.variants) << "level " << k.level;
+    }
+}
+
+}  // namespace
