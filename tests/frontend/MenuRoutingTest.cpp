@@ -12,6 +12,7 @@
 #include "game/frontend/MenuScreen.h"
 #include "game/frontend/PauseScreen.h"
 #include "game/frontend/WelcomeScreen.h"
+#include "locale/Locale.h"
 #include "menu/MenuItem.h"
 #include "menu/ScrollingItemContainer.h"
 
@@ -157,6 +158,48 @@ TEST(ZoneSelection, BackButtonRebuildsTheMenusFromInsideItsOwnRelease) {
     EXPECT_EQ(rig.screen(), GameMenu::STATE_MAIN_MENU);
     EXPECT_EQ(rig.services.ads, 1);
     rig.frames(3);
+}
+
+TEST(Rebuilds, ALanguagePickClearsTheListFromInsideItsOwnRelease) {
+    auto folder = menutest::freshFolder();
+    {
+        MenuRig rig(Profile::P1280x720, false, folder);
+        rig.settle();
+        rig.menu->onFire(nullptr, MainMenuScreen::ITEM_MAIN_MENU_LANGUAGE_SCLECTION);
+        rig.frame();
+        const auto& list = rig.menu->shared().language->current().totalMenuItemList;
+        ASSERT_EQ(list.size(), 6u);
+        MenuItem* french = list[3].get();
+        ASSERT_TRUE(french->isVisible());
+        rig.tap(french->getX(), french->getY());
+        EXPECT_EQ(rig.screen(), GameMenu::STATE_MAIN_MENU);
+        EXPECT_TRUE(rig.menu->shared().language->current().totalMenuItemList.empty());
+        EXPECT_EQ(rig.services.reminders, 1);
+        // The back key leaves without saving or rescheduling.
+        rig.menu->onFire(nullptr, MainMenuScreen::ITEM_MAIN_MENU_LANGUAGE_SCLECTION);
+        rig.back();
+        EXPECT_EQ(rig.screen(), GameMenu::STATE_MAIN_MENU);
+        EXPECT_EQ(rig.services.reminders, 1);
+    }
+    MenuRig again(Profile::P1280x720, false, folder);
+    EXPECT_EQ(again.rms.loadLanguageIndex(), Locale::FRENCH_LANGUAGE);
+}
+
+TEST(Rebuilds, TheViewerBackButtonRebuildsViewerAndGalleryFromInsideItsRelease) {
+    MenuRig rig;
+    rig.rms.ZONE1_COUNTER = 10;
+    rig.menu->setScreenState(GameMenu::STATE_HALL_OF_FAME);
+    auto* hof = rig.menu->shared().hallOfFame;
+    rig.menu->onFire(hof->current().cards[0].get(), hof->kind().cardType);
+    ASSERT_EQ(rig.screen(), GameMenu::STATE_HALL_OF_FAME_SHOW_LARGE_IMAGE);
+    auto& c = rig.constants;
+    rig.tap(I(c.HALL_OF_FAME_BACK_BUTTON_X), I(c.HALL_OF_FAME_BACK_BUTTON_Y));
+    EXPECT_EQ(rig.screen(), GameMenu::STATE_HALL_OF_FAME);
+    // The gallery's own back button lies at the same place: the next tap
+    // leaves for the main menu once, and its stacked twin does nothing there.
+    rig.tap(I(c.HALL_OF_FAME_BACK_BUTTON_X), I(c.HALL_OF_FAME_BACK_BUTTON_Y));
+    EXPECT_EQ(rig.screen(), GameMenu::STATE_MAIN_MENU);
+    EXPECT_EQ(rig.services.ads, 1);
 }
 
 TEST(PauseMenu, QuitAsksOnTheFirstAndEveryFourthQuitWhileNothingIsWon) {

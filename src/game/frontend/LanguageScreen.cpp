@@ -28,7 +28,7 @@ void LanguageScreen::initMenuLanguageItem() {
     int h = pictureHeight(pic);
     int w = frameWidth(pic, 2);
     auto b = std::make_shared<Build>();
-    b->vectorArrowItem = std::move(b_->vectorArrowItem);
+    b->vectorArrowItem = b_->vectorArrowItem;
     listHeight = g / 2 + box.y;
     for (int i = 0; i < TOTAL_ITEM_ICON; ++i) {
         auto item = makeButton(ctx(), s_.menu, pic, 2, normalPressed(), i,
@@ -55,8 +55,8 @@ void LanguageScreen::initArrowItem() {
         // One frame, shown both normal and pressed.
         return makeButton(ctx(), s_.menu, p, 1, {Look{{0}}, Look{{0}}}, id, x, y);
     };
-    auto b = std::make_shared<Build>(
-        Build{std::move(b_->totalMenuItemList), b_->menuItemOriginalPositionY, {}});
+    auto b =
+        std::make_shared<Build>(Build{b_->totalMenuItemList, b_->menuItemOriginalPositionY, {}});
     b->vectorArrowItem.push_back(
         one(ResManager::LANG_SEL_LANGUAGE_UPARROW, LANG_SEL_ARROW_UP_ITEM, [&](int w, int) {
             return std::pair{languageUpperBgX + frameW - w - I(c.LANG_SEL_SCREEN_ARROW_UP_X),
@@ -77,7 +77,7 @@ void LanguageScreen::initArrowItem() {
 
 void LanguageScreen::resetLanguageScreen() {
     auto b = std::make_shared<Build>();
-    b->vectorArrowItem = std::move(b_->vectorArrowItem);
+    b->vectorArrowItem = b_->vectorArrowItem;
     b_ = b;
     listHeight = maxScrollValue_ = scrollingAmount_ = 0;
     isPressedUpArrow = isPressedDownArrow = false;

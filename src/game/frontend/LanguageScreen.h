@@ -37,10 +37,12 @@ class LanguageScreen : public MenuScreen {
     int maxScrollValue() const { return maxScrollValue_; }
     int langIndex() const { return langIndex_; }
 
+    // A build is never changed once handlers may hold it: the list and the
+    // arrows are rebuilt into a new one, sharing the buttons that stay.
     struct Build {
-        std::vector<std::unique_ptr<MenuItem>> totalMenuItemList;
+        std::vector<std::shared_ptr<MenuItem>> totalMenuItemList;
         std::vector<int> menuItemOriginalPositionY;
-        std::vector<std::unique_ptr<MenuItem>> vectorArrowItem;  // up, down, close
+        std::vector<std::shared_ptr<MenuItem>> vectorArrowItem;  // up, down, close
     };
     const Build& current() const { return *b_; }
     // Shows or hides each language button by the list window, as drawing does.
