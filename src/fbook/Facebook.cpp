@@ -1,0 +1,309 @@
+#include "fbook/Facebook.h"
+
+#include <charconv>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "fbook/LinkRecord.h"
+#include "framework/Tools.h"
+#include "locale/UIMessageCodes.h"
+#include "platform/Files.h"
+#include "platform/Http.h"
+#include "platform/services/SignOn.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int HTTP_OK = 200;
+constexpr int HTTP_FOUND = 302;
+constexpr int HTTP_CLIENT_ERROR = 400;
+// An id longer than this is not an id: the reply is taken as carrying none.
+constexpr size_t kMaxIdBytes = 256;
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool isLoopbackHost(const std::string& host) {
+    if (host == "localhost" || host == "[::1]") return true;
+    // 127.a.b.c, four parts of one to three digits.
+    int parts = 0;
+    size_t start = 0;
+    while (start <= host.size()) {
+        size_t end = host.find('.', start);
+        if (end == std::string::npos) end = host.size();
+        const std::string part = host.substr(start, end - start);
+        if (part.empty() || part.size() > 3 ||
+            part.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        if (parts == 0 && part != "127") return false;
+        ++parts;
+        start = end + 1;
+    }
+    return parts == 4;
+}
+
+// The access token may only travel encrypted, or to this machine.
+bool mayCarryToken(const std::string& url) {
+    const std::string u = lower(url);
+    if (u.rfind("https://", 0) == 0) return true;
+    if (u.rfind("http://", 0) != 0) return false;
+    const std::string rest = u.substr(7);
+    const size_t end = rest.find_first_of("/?#");
+    const std::string authority = rest.substr(0, end);
+    if (authority.find('@') != std::string::npos) return false;
+    std::string host = authority;
+    if (!host.empty() && host[0] == '[') {
+        host = host.substr(0, host.find(']') + 1);
+    } else {
+        host = host.substr(0, host.find(':'));
+    }
+    return isLoopbackHost(host);
+}
+
+std::string percentEncoded(const std::string& value) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : value) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out;
+}
+
+// A number, or a text that reads whole as one; none otherwise.
+std::optional<double> numberOf(const json& j) {
+    if (j.is_number()) return j.get<double>();
+    if (!j.is_string()) return std::nullopt;
+    const std::string& s = j.get_ref<const std::string&>();
+    double v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
+    return v;
+}
+
+std::optional<double> member(const json& object, const char* name) {
+    auto it = object.find(name);
+    if (it == object.end()) return std::nullopt;
+    return numberOf(*it);
+}
+
+// A text member that is present, a text and not empty.
+std::optional<std::string> textMember(const json& object, const char* name) {
+    auto it = object.find(name);
+    if (it == object.end() || !it->is_string() || it->get_ref<const std::string&>().empty())
+        return std::nullopt;
+    return it->get<std::string>();
+}
+
+const json* resultOf(const json& reply) {
+    auto it = reply.find("result");
+    return it != reply.end() && it->is_object() ? &*it : nullptr;
+}
+
+std::string gameIdText() {
+    return std::to_string(static_cast<int>(Facebook::GAME_ID));
+}
+
+}  // namespace
+
+Facebook::Facebook(Outside outside, SocialSettings settings, std::string deviceId,
+                   std::string timeStamp)
+    : out_(std::move(outside)),
+      settings_(std::move(settings)),
+      deviceId_(std::move(deviceId)),
+      facebookId_(settings_.facebookIdPlaceholder),
+      timeStamp_(std::move(timeStamp)),
+      self_(std::make_shared<Facebook*>(this)) {
+    initFacebookDatabase();
+}
+
+std::string Facebook::timeStampNow() {
+    return std::to_string(static_cast<long long>(Tools::CurrentTime()));
+}
+
+std::string Facebook::recordName() {
+    return std::string(DIRECTORY_WORD) + "\\" + FB_DB;
+}
+
+void Facebook::initFacebookDatabase() {
+    if (!out_.files.recordExists(recordName())) return;
+    auto bytes = out_.files.readRecord(recordName());
+    auto record = bytes ? LinkRecord::decode(*bytes) : std::nullopt;
+    if (!record) {
+        // A damaged record leaves this start unlinked; linking again writes a good one.
+        std::cerr << "Froth & Fame: the social link record is damaged and was ignored\n";
+        return;
+    }
+    deviceId_ = record->device_id;
+    facebookId_ = record->facebook_id;
+    timeStamp_ = record->time_stamp;
+    showLoginToFbPopup_ = record->SHOW_LOGIN_TO_FB_POPUP;
+}
+
+void Facebook::commit() {
+    LinkRecord record{deviceId_, facebookId_.value_or(""), timeStamp_, showLoginToFbPopup_};
+    auto bytes = record.encode();
+    if (!bytes || !out_.files.writeRecord(recordName(), *bytes))
+        std::cerr << "Froth & Fame: the social link record could not be written\n";
+}
+
+// ---- Linking -----------------------------------------------------------------
+
+void Facebook::chkForFacebookAppInstall() {
+    std::weak_ptr<Facebook*> alive = self_;
+    out_.signOn.checkAppInstalled([this, alive](bool installed) {
+        if (alive.expired()) return;
+        if (!installed) {
+            out_.boxes.askLoginConfirmation();
+            registerUser();
+            return;
+        }
+        out_.signOn.authorize(settings_.socialAppId, true,
+                              [this, alive](const platform::SignOnAnswer& answer) {
+                                  if (!alive.expired()) onSignOn(answer);
+                              });
+    });
+}
+
+void Facebook::onSignOn(const platform::SignOnAnswer& answer) {
+    // Cancelled, no active sign-in, failed, or a token that is not there: nothing changes.
+    if (answer.result != platform::SignOnResult::Authorized || answer.accessToken.empty()) return;
+    out_.boxes.showWaiting();
+    callRegisterUserApi(answer.accessToken);
+}
+
+std::string Facebook::registrationPageUrl() const {
+    return settings_.registerationUrl +
+           "/registerwebview.php?device_id=" + percentEncoded(deviceId_) +
+           "&game_id=" + gameIdText() + "&platform=" + percentEncoded(PLATFORM) +
+           "&time_stamp=" + percentEncoded(timeStamp_);
+}
+
+void Facebook::registerUser() {
+    if (settings_.registerationUrl.empty()) {
+        std::cerr << "Froth & Fame: no registration address is set; the page was not opened\n";
+        return;
+    }
+    if (out_.openBrowser) out_.openBrowser(registrationPageUrl());
+}
+
+// ---- Requests ------------------------------------------------------------------
+
+void Facebook::callRegisterUserApi(const std::string& token) {
+    if (!mayCarryToken(settings_.apiUrl)) {
+        // Never over plain http to another machine: it ends as a request that got no answer.
+        platform::HttpResponse none;
+        onAnswer(none, Reply::RegisterUser);
+        return;
+    }
+    json body = {{"device_id", deviceId_},
+                 {"game_id", GAME_ID},
+                 {"user_access_token", token},
+                 {"time_stamp", timeStamp_}};
+    send("POST", "/api/registerUser", body.dump(), Reply::RegisterUser);
+}
+
+void Facebook::getUserInfo() {
+    json body = {{"device_id", deviceId_},
+                 {"time_stamp", timeStamp_},
+                 {"platform", PLATFORM},
+                 {"game_id", GAME_ID}};
+    send("POST", "/api/userinfo", body.dump(), Reply::UserInfo);
+}
+
+void Facebook::updateStatus(const std::string& message) {
+    json body = {{"device_id", deviceId_},
+                 {"facebook_id", facebookId_ ? json(*facebookId_) : json(nullptr)},
+                 {"message", message},
+                 {"platform", PLATFORM},
+                 {"game_id", GAME_ID}};
+    send("POST", "/api/statuses", body.dump(-1, ' ', false, json::error_handler_t::replace),
+         Reply::Status);
+}
+
+void Facebook::updateScore(int score) {
+    json body = {{"device_id", deviceId_},
+                 {"facebook_id", facebookId_ ? json(*facebookId_) : json(nullptr)},
+                 {"score", score},
+                 {"platform", PLATFORM},
+                 {"game_id", GAME_ID}};
+    send("POST", "/api/scores", body.dump(), Reply::Score);
+}
+
+void Facebook::getGamesDetails() {
+    send("GET", "/api/games/1", "", Reply::GameDetails);
+}
+
+void Facebook::send(const std::string& method, const std::string& path, std::string body,
+                    Reply reply) {
+    platform::HttpRequest request;
+    request.method = method;
+    request.url = settings_.apiUrl + path;
+    request.headers = {{"Content-Type", "application/json"}};
+    request.body = std::move(body);
+    request.timeoutMs = settings_.requestTimeoutMs;
+    std::weak_ptr<Facebook*> alive = self_;
+    out_.http.send(std::move(request), [alive, reply](const platform::HttpResponse& r) {
+        if (auto self = alive.lock()) (*self)->onAnswer(r, reply);
+    });
+}
+
+// ---- Replies -------------------------------------------------------------------
+
+void Facebook::onAnswer(const platform::HttpResponse& response, Reply reply) {
+    if (response.status != HTTP_OK && response.status != HTTP_FOUND && listener_)
+        listener_->onErrorRecieved(out_.text(UIMessageCodes::FACEBOOK_INTERNAL_SERVER_ERROR_MSG));
+    // No answer, or a refusal: the transport failed and the alert above is all.
+    if (response.status == 0 || response.status >= HTTP_CLIENT_ERROR) return;
+    if (response.body.size() > MAX_REPLY_BYTES) return;
+    dispatchReply(response.body, reply);
+}
+
+void Facebook::dispatchReply(const std::string& body, Reply reply) {
+    if (reply == Reply::GameDetails) {
+        if (listener_) listener_->onErrorRecieved(body);
+        return;
+    }
+    const json parsed = json::parse(body, nullptr, false);
+    // Not JSON, null, or not an object: dropped.
+    if (!parsed.is_object()) return;
+    const std::optional<double> code = member(parsed, "error_code");
+    const json* result = resultOf(parsed);
+
+    if (reply == Reply::UserInfo) {
+        auto id = textMember(parsed, "facebook_id");
+        if (id && id->size() > kMaxIdBytes) id.reset();
+        facebookId_ = id;
+        if (id && showLoginToFbPopup_ == 1) {
+            showLoginToFbPopup_ = 0;
+            commit();
+            out_.boxes.showWaiting();
+            updateStatus(out_.text(UIMessageCodes::FB_IS_PLAYING_RBT));
+        }
+    }
+
+    if (code == SUCCESS) {
+        if (reply == Reply::RegisterUser) {
+            if (result && member(*result, "message_code") == MESSAGE_CODE_REGISTERED) getUserInfo();
+            return;
+        }
+        auto message = result ? textMember(*result, "message") : std::nullopt;
+        if (!message) return out_.boxes.endWaiting();
+        if (listener_) listener_->onDataRecieved(*message);
+    } else if (code == USER_DOES_NOT_EXIST) {
+        if (listener_) listener_->loginRequired();
+    } else if (listener_) {
+        // A failure always says something: its own text, or the server-error text.
+        listener_->onErrorRecieved(
+            textMember(parsed, "error_message")
+                .value_or(out_.text(UIMessageCodes::FACEBOOK_INTERNAL_SERVER_ERROR_MSG)));
+    }
+}

@@ -1,0 +1,19 @@
+#include "fbook/SocialBoxes.h"
+
+#include "CustomBox/MyDialogBox.h"
+#include "locale/Locale.h"
+#include "locale/UIMessageCodes.h"
+
+void DialogSocialBoxes::askLoginConfirmation() {
+    box_.Ask(locale_.getMessage(UIMessageCodes::CLICK_IF_LOGIN_WAS_SUCCESS));
+}
+
+void DialogSocialBoxes::showWaiting() {
+    box_.None(locale_.getMessage(UIMessageCodes::FB_SYNC_MESSAGE));
+}
+
+void DialogSocialBoxes::endWaiting() {
+    if (!box_.isPopUpGenerated() || !box_.textIs(UIMessageCodes::FB_SYNC_MESSAGE)) return;
+    box_.NO = false;
+    box_.YES = true;
+}
