@@ -236,11 +236,12 @@ void Bitmap::drawScaled(const Bitmap& src, Rect dst, double alpha) {
 
 void Bitmap::colorTransform(const double mul[4], const double add[4]) {
     const bool alphaOnly = mul[1] == 1.0 && mul[2] == 1.0 && mul[3] == 1.0 && add[0] == 0.0 &&
-                           add[1] == 0.0 && add[2] == 0.0 && add[3] == 0.0;
+                           add[1] == 0.0 && add[2] == 0.0 && add[3] == 0.0 && mul[0] <= 1.0;
     if (alphaOnly) {
-        // Scaling only alpha scales every premultiplied channel alike.
+        // Fading (alpha scaled down, colours kept) scales every premultiplied
+        // channel alike: no need to leave premultiplied form.
         const double m = std::max(0.0, mul[0]);
-        if (m >= 1.0) return;
+        if (m == 1.0) return;
         for (uint32_t& p : pixels_) {
             auto scale = [m](uint32_t c) {
                 return static_cast<uint32_t>(std::lround(c * m)) & 0xFFu;

@@ -129,6 +129,14 @@ const PixelCase kCases[] = {
          b.colorTransform(mul, add);
      },
      0, 0, 0x80FFFFFF},
+    {"colour transform raises alpha of a half-clear pixel",
+     [](Bitmap& b) {
+         b.fill({0, 0, 1, 1}, 0x40FF0000);
+         const double mul[4] = {2, 1, 1, 1};
+         const double add[4] = {0, 0, 0, 0};
+         b.colorTransform(mul, add);
+     },
+     0, 0, 0x80FF0000},
     {"colour transform tints",
      [](Bitmap& b) {
          const double mul[4] = {1, 0, 1, 0};
