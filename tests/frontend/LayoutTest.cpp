@@ -43,7 +43,8 @@ class Layout : public ::testing::TestWithParam<Profile> {
   protected:
     void SetUp() override {
         rig = std::make_unique<MenuRig>(GetParam(), true);
-        if (!rig->picturesLoaded()) GTEST_SKIP() << "no baked pictures for this profile";
+        if (!rig->picturesLoaded())
+            GTEST_SKIP() << "pictures not baked: " << rig->res.loadFailure().value_or("none");
         rig->settle();
     }
 

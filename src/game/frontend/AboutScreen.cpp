@@ -34,12 +34,12 @@ void AboutScreen::enter() {
                       c.COLOR_WHITE,
                       I(c.ABOUT_DRAW_WRAPPED_STRING_FONT_SIZE),
                       TextAlign::Center};
-    b_ = b;
+    b_.replace(b);
 }
 
 void AboutScreen::paint() {
-    auto b = b_;
-    auto back = s_.backButton;
+    auto b = b_.pin();
+    auto back = s_.backButton.pin();
     auto& c = ctx().constants;
     paintTextScreenFrame(s_, I(c.HEADING_ABOUT_X));
     paintButton(ctx(), back.get());
@@ -60,15 +60,15 @@ void AboutScreen::back() {
 }
 
 void AboutScreen::press(int x, int y) {
-    auto b = b_;
-    s_.backButton->touchPressed(x, y);
+    auto b = b_.pin();
+    s_.backButton.pin()->touchPressed(x, y);
     b->like->touchPressed(x, y);
     b->rate->touchPressed(x, y);
 }
 
 void AboutScreen::release(int x, int y) {
-    auto b = b_;
-    auto back = s_.backButton;
+    auto b = b_.pin();
+    auto back = s_.backButton.pin();
     for (MenuItem* item : {back.get(), b->like.get(), b->rate.get()})
         if (!item->touchReleased(x, y)) setLook(item, 0);
 }
@@ -91,8 +91,9 @@ void AboutScreen::fire(MenuActor*, int id) {
 }
 
 void AboutScreen::liveButtons(std::vector<MenuButton>& out) const {
-    addLive(out, s_.backButton.get());
-    if (!b_) return;
-    addLive(out, b_->like.get());
-    addLive(out, b_->rate.get());
+    addLive(out, s_.backButton.pin().get());
+    auto b = b_.pin();
+    if (!b) return;
+    addLive(out, b->like.get());
+    addLive(out, b->rate.get());
 }

@@ -22,11 +22,11 @@ class AboutScreen : public MenuScreen {
         std::unique_ptr<MenuItem> rate;  // rating page, its second
         TextBox text;
     };
-    const Build& current() const { return *b_; }
+    const Build& current() const { return *b_.pin(); }
 
     // The text of the box: title, " v", version, then the about text.
     std::string aboutText();
 
   private:
-    std::shared_ptr<Build> b_;
+    Rebuildable<Build> b_;
 };

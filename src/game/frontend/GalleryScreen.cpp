@@ -105,7 +105,7 @@ void GalleryScreen::build() {
             makeButton(ctx(), s_.menu, brandImage(ctx(), ResManager::HALL_OF_FAME_BONUS_SCREEN_BTN),
                        3, blinkingThreeFrames(), ITEM_VELMORA_BONUS_IMG_BTN,
                        I(c.HALL_OF_FAME_BONUS_BUTTON_X), I(c.HALL_OF_FAME_BONUS_BUTTON_Y));
-    buttons_ = k;
+    buttons_.replace(k);
     initGallery();
 }
 
@@ -155,7 +155,7 @@ void GalleryScreen::initGallery() {
     strip.setCircularScroll(false);
     strip.setNumberOfItemsInView(CARDS_IN_VIEW);
     strip.scrollBy(I(c.HALL_OF_FAME_MAIN_SCROLL_AMT));
-    b_ = b;
+    b_.replace(b);
     viewer_.build();
 }
 
@@ -167,8 +167,8 @@ bool GalleryScreen::inTouchArea(int x, int y) const {
 }
 
 void GalleryScreen::paint() {
-    auto b = b_;
-    auto k = buttons_;
+    auto b = b_.pin();
+    auto k = buttons_.pin();
     auto& c = ctx().constants;
     drawCentredBackground(ctx(), s_.bgOptions);
     b->strip->paint();
@@ -190,14 +190,14 @@ void GalleryScreen::paint() {
 }
 
 void GalleryScreen::cycle(int ms) {
-    auto b = b_;
+    auto b = b_.pin();
     b->strip->cycle(ms);
-    if (buttons_->bonus) buttons_->bonus->cycle(ms);
+    if (buttons_.pin()->bonus) buttons_.pin()->bonus->cycle(ms);
 }
 
 void GalleryScreen::press(int x, int y) {
-    auto b = b_;
-    auto k = buttons_;
+    auto b = b_.pin();
+    auto k = buttons_.pin();
     if (inTouchArea(x, y))
         b->strip->pointerPress(x, y);
     else
@@ -208,7 +208,7 @@ void GalleryScreen::press(int x, int y) {
 }
 
 void GalleryScreen::drag(int x, int y) {
-    auto b = b_;
+    auto b = b_.pin();
     if (inTouchArea(x, y)) b->strip->pointerDragg(x, y);
 }
 
@@ -227,8 +227,8 @@ void GalleryScreen::releaseArrows(Buttons& k, Build& b, int x, int y) {
 }
 
 void GalleryScreen::release(int x, int y) {
-    auto b = b_;
-    auto k = buttons_;
+    auto b = b_.pin();
+    auto k = buttons_.pin();
     if (kind_.hasBonusButton) {
         releaseBacks(*k, x, y);
         bool pressedLook = lookOf(k->bonus.get()) == BONUS_PRESSED_LOOK;
@@ -243,7 +243,7 @@ void GalleryScreen::release(int x, int y) {
 }
 
 void GalleryScreen::fire(MenuActor* item, int id) {
-    auto b = b_;
+    auto b = b_.pin();
     if (id == kind_.cardType) {
         auto* card = static_cast<VelmoraMenuItem*>(item);
         viewer_.open(card->getId(), open_, large_);
@@ -276,7 +276,7 @@ void GalleryScreen::back() {
 }
 
 void GalleryScreen::releaseBonusButton() {
-    if (buttons_ && buttons_->bonus) setLook(buttons_->bonus.get(), 0);
+    if (auto k = buttons_.pin(); k && k->bonus) setLook(k->bonus.get(), 0);
 }
 
 GalleryViewer::GalleryViewer(MenuShared& shared, GalleryKind kind)
@@ -313,14 +313,14 @@ void GalleryViewer::build() {
     b->back = makeButton(ctx(), s_.menu, brandImage(ctx(), ResManager::HALL_OF_FAME_BACK_BTN), 2,
                          normalPressed(), kind_.viewerBackType, I(c.HALL_OF_FAME_BACK_BUTTON_X),
                          I(c.HALL_OF_FAME_BACK_BUTTON_Y));
-    b_ = b;
+    b_.replace(b);
     order_.clear();
     movingUp_ = movingDown_ = false;
 }
 
 void GalleryViewer::open(int card, const std::vector<bool>& open,
                          const std::vector<Picture>& large) {
-    auto b = b_;
+    auto b = b_.pin();
     auto& c = ctx().constants;
     displayIndex_ = card * kind_.perCard;
     order_ = gallery::viewerOrder(open, card, kind_.perCard);
@@ -343,7 +343,7 @@ void GalleryViewer::open(int card, const std::vector<bool>& open,
 }
 
 void GalleryViewer::paint() {
-    auto b = b_;
+    auto b = b_.pin();
     auto& c = ctx().constants;
     Picture big = displayIndex_ < static_cast<int>(large_.size()) ? large_[displayIndex_] : nullptr;
     drawBackground(ctx(), big, c.MIDLET_WIDTH / 2 - pictureWidth(big) / 2,
@@ -362,7 +362,7 @@ void GalleryViewer::paint() {
 }
 
 void GalleryViewer::cycle(int ms) {
-    auto b = b_;
+    auto b = b_.pin();
     auto& c = ctx().constants;
     b->strip->cycle(ms);
     MenuItem& tab = *b->tab;
@@ -386,7 +386,7 @@ void GalleryViewer::cycle(int ms) {
 }
 
 void GalleryViewer::press(int x, int y) {
-    auto b = b_;
+    auto b = b_.pin();
     b->strip->pointerPress(x, y);
     touchPressX = x;
     int tabLook = lookOf(b->tab.get());
@@ -395,12 +395,12 @@ void GalleryViewer::press(int x, int y) {
 }
 
 void GalleryViewer::drag(int x, int y) {
-    auto b = b_;
+    auto b = b_.pin();
     b->strip->pointerDragg(x, y);
 }
 
 void GalleryViewer::release(int x, int y) {
-    auto b = b_;
+    auto b = b_.pin();
     auto& c = ctx().constants;
     auto& strip = *b->strip;
     bool onThumb = strip.pointerRelease(x, y);
@@ -430,7 +430,7 @@ void GalleryViewer::release(int x, int y) {
 }
 
 void GalleryViewer::fire(MenuActor* item, int id) {
-    auto b = b_;
+    auto b = b_.pin();
     if (id == kind_.tabType) {
         if (b->tab->getY() > I(ctx().constants.HOF_LARGE_SCREEN_ARROW_MOVING_MAX_Y))
             movingUp_ = true;
@@ -457,26 +457,26 @@ void GalleryScreen::liveButtons(std::vector<MenuButton>& out) const {
     auto& c = s_.ctx.constants;
     Bounds opening(I(c.HOF_SCROLLER_TOUCH_AREA_X), I(c.HOF_SCROLLER_TOUCH_AREA_Y),
                    I(c.HOF_SCROLLER_TOUCH_AREA_W), I(c.HOF_SCROLLER_TOUCH_AREA_H));
-    for (auto& card : b_->cards) {
+    for (auto& card : b_.pin()->cards) {
         if (opening.contains(card->getX(), card->getY()) &&
             opening.contains(card->getX() + card->getWidth(), card->getY() + card->getHeight()))
             addLive(out, card.get());
     }
-    for (auto& back : buttons_->backs)
+    for (auto& back : buttons_.pin()->backs)
         if (back->getType() == kind_.ownBackId) addLive(out, back.get());
-    addLive(out, buttons_->bonus.get());
-    int toScroll = b_->strip->getNumberOfItemsToScroll();
-    if (toScroll < CARDS - CARDS_IN_VIEW) addLive(out, buttons_->arrows[0].get());
-    if (toScroll > 0) addLive(out, buttons_->arrows[1].get());
+    addLive(out, buttons_.pin()->bonus.get());
+    int toScroll = b_.pin()->strip->getNumberOfItemsToScroll();
+    if (toScroll < CARDS - CARDS_IN_VIEW) addLive(out, buttons_.pin()->arrows[0].get());
+    if (toScroll > 0) addLive(out, buttons_.pin()->arrows[1].get());
 }
 
 // The tab, the back button and the thumbnails on the screen.
 void GalleryViewer::liveButtons(std::vector<MenuButton>& out) const {
     auto& c = s_.ctx.constants;
-    addLive(out, b_->tab.get());
-    addLive(out, b_->back.get());
+    addLive(out, b_.pin()->tab.get());
+    addLive(out, b_.pin()->back.get());
     int bottom = I(c.STATUS_BAR_ADJ_Y) + c.MIDLET_HEIGHT;
-    for (const auto& item : b_->strip->items()) {
+    for (const auto& item : b_.pin()->strip->items()) {
         if (item->getX() >= 0 && item->getX() + item->getWidth() <= I(c.CANVAS_WIDTH) &&
             item->getY() + item->getHeight() <= bottom)
             addLive(out, item.get());

@@ -89,8 +89,8 @@ class GalleryScreen : public MenuScreen {
         std::vector<std::shared_ptr<VelmoraMenuItem>> cards;
         std::unique_ptr<ScrollingItemContainer> strip;
     };
-    const Build& current() const { return *b_; }
-    const Buttons& buttons() const { return *buttons_; }
+    const Build& current() const { return *b_.pin(); }
+    const Buttons& buttons() const { return *buttons_.pin(); }
 
   private:
     void initGallery();
@@ -100,8 +100,8 @@ class GalleryScreen : public MenuScreen {
 
     GalleryKind kind_;
     GalleryViewer& viewer_;
-    std::shared_ptr<Buttons> buttons_;
-    std::shared_ptr<Build> b_;
+    Rebuildable<Buttons> buttons_;
+    Rebuildable<Build> b_;
     std::vector<bool> open_;
     std::vector<Picture> large_;
     Picture clippedBg_ = nullptr;
@@ -141,13 +141,13 @@ class GalleryViewer : public MenuScreen {
         std::unique_ptr<MenuItem> tab;
         std::unique_ptr<MenuItem> back;
     };
-    const Build& current() const { return *b_; }
+    const Build& current() const { return *b_.pin(); }
 
   private:
     void leave();
 
     GalleryKind kind_;
-    std::shared_ptr<Build> b_;
+    Rebuildable<Build> b_;
     std::vector<int> order_;
     std::vector<Picture> large_;
     int displayIndex_ = 0;

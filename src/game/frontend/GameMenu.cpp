@@ -74,8 +74,8 @@ void GameMenu::init() {
     s.popupModel = image(ctx, ResManager::POPUP_MODEL_IMG);
     // Builds in the order the screens depend on one another.
     for (int state : {STATE_MAIN_MENU, STATE_HELP, STATE_ZONE_SELECTION}) screens_[state]->build();
-    s.backButton = makeButton(ctx, *this, image(ctx, ResManager::BACK_BUTTON), 2, normalPressed(),
-                              ITEM_BACK, I(c.BACK_X), I(c.BACK_Y));
+    s.backButton.replace(makeButton(ctx, *this, image(ctx, ResManager::BACK_BUTTON), 2,
+                                    normalPressed(), ITEM_BACK, I(c.BACK_X), I(c.BACK_Y)));
     for (int state : {STATE_PAUSE, STATE_HALL_OF_FAME, STATE_BONUS_CUP_SCREEN})
         screens_[state]->build();
     ctx.rms.loadBonusCupCounter();

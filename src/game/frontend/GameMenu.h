@@ -7,9 +7,9 @@
 // the work. Entering a screen runs its entry actions (setScreenState).
 //
 // Buttons often rebuild the very list they sit in from inside their own
-// release. Every screen keeps its buttons in one shared build that each
-// handler holds on to while it runs, so a rebuild replaces the build for the
-// next event and the running pass finishes over the old one.
+// release. Every screen keeps its buttons in a Rebuildable build that each
+// handler pins while it runs, so a rebuild replaces the build for the next
+// event and the running pass finishes over the old one.
 #include <array>
 #include <cstdint>
 #include <memory>

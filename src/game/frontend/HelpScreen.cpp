@@ -79,12 +79,12 @@ void HelpScreen::initHelpScreen() {
                        I(c.HELP_SCREEN3_TEXT_FONT_SIZE))};
     b->pages[3] = {box(UIMessageCodes::HELP_PAGE_4, c.HELP_SCREEN4_BOX_1_BOUND,
                        I(c.HELP_SCREEN4_TEXT_FONT_SIZE))};
-    b_ = b;
+    b_.replace(b);
 }
 
 void HelpScreen::paint() {
-    auto b = b_;
-    auto back = s_.backButton;
+    auto b = b_.pin();
+    auto back = s_.backButton.pin();
     auto& c = ctx().constants;
     paintTextScreenFrame(s_, I(c.HEADING_HELP_TEXT_X));
     drawPicture(ctx(), helpImagesArray[helpScreenIndex], helpImgX, helpImgY);
@@ -134,15 +134,15 @@ void HelpScreen::back() {
 }
 
 void HelpScreen::press(int x, int y) {
-    auto b = b_;
-    s_.backButton->touchPressed(x, y);
+    auto b = b_.pin();
+    s_.backButton.pin()->touchPressed(x, y);
     for (auto& arrow : b->helpArrowVector) arrow->touchPressed(x, y);
     helpStartX = x;
 }
 
 void HelpScreen::release(int x, int y) {
-    auto b = b_;
-    auto back = s_.backButton;
+    auto b = b_.pin();
+    auto back = s_.backButton.pin();
     if (!back->touchReleased(x, y)) setLook(back.get(), 0);
     for (auto& arrow : b->helpArrowVector)
         if (!arrow->touchReleased(x, y)) setLook(arrow.get(), 0);
@@ -188,7 +188,7 @@ void HelpScreen::leftArrowMovement() {
 }
 
 void HelpScreen::liveButtons(std::vector<MenuButton>& out) const {
-    addLive(out, s_.backButton.get());
-    if (helpScreenIndex < PAGES - 1) addLive(out, b_->helpArrowVector[0].get());
-    if (helpScreenIndex > 0) addLive(out, b_->helpArrowVector[1].get());
+    addLive(out, s_.backButton.pin().get());
+    if (helpScreenIndex < PAGES - 1) addLive(out, b_.pin()->helpArrowVector[0].get());
+    if (helpScreenIndex > 0) addLive(out, b_.pin()->helpArrowVector[1].get());
 }

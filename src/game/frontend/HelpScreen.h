@@ -36,13 +36,13 @@ class HelpScreen : public MenuScreen {
         std::vector<std::unique_ptr<MenuItem>> helpArrowVector;  // right, left
         std::array<std::vector<TextBox>, PAGES> pages;
     };
-    const Build& current() const { return *b_; }
+    const Build& current() const { return *b_.pin(); }
 
   private:
     void initHelpScreen();
     void paintFrame();
 
-    std::shared_ptr<Build> b_;
+    Rebuildable<Build> b_;
     std::array<Picture, PAGES> helpImagesArray{};
     Picture dot_ = nullptr;
     Picture currentDot_ = nullptr;

@@ -28,7 +28,7 @@ void LanguageScreen::initMenuLanguageItem() {
     int h = pictureHeight(pic);
     int w = frameWidth(pic, 2);
     auto b = std::make_shared<Build>();
-    b->vectorArrowItem = b_->vectorArrowItem;
+    b->vectorArrowItem = b_.pin()->vectorArrowItem;
     listHeight = g / 2 + box.y;
     for (int i = 0; i < TOTAL_ITEM_ICON; ++i) {
         auto item = makeButton(ctx(), s_.menu, pic, 2, normalPressed(), i,
@@ -41,7 +41,7 @@ void LanguageScreen::initMenuLanguageItem() {
     listHeight -= h + g / 2;
     maxScrollValue_ = listHeight > box.height ? listHeight - box.height : 0;
     scrollingAmount_ = 0;
-    b_ = b;
+    b_.replace(b);
     layoutList();
 }
 
@@ -55,8 +55,8 @@ void LanguageScreen::initArrowItem() {
         // One frame, shown both normal and pressed.
         return makeButton(ctx(), s_.menu, p, 1, {Look{{0}}, Look{{0}}}, id, x, y);
     };
-    auto b =
-        std::make_shared<Build>(Build{b_->totalMenuItemList, b_->menuItemOriginalPositionY, {}});
+    auto b = std::make_shared<Build>(
+        Build{b_.pin()->totalMenuItemList, b_.pin()->menuItemOriginalPositionY, {}});
     b->vectorArrowItem.push_back(
         one(ResManager::LANG_SEL_LANGUAGE_UPARROW, LANG_SEL_ARROW_UP_ITEM, [&](int w, int) {
             return std::pair{languageUpperBgX + frameW - w - I(c.LANG_SEL_SCREEN_ARROW_UP_X),
@@ -72,13 +72,13 @@ void LanguageScreen::initArrowItem() {
             return std::pair{languageUpperBgX + frameW - w - I(c.LANG_SEL_SCREEN_CROSS_BTN_X),
                              languageUpperBgY + I(c.LANG_SEL_SCREEN_CROSS_BTN_Y)};
         }));
-    b_ = b;
+    b_.replace(b);
 }
 
 void LanguageScreen::resetLanguageScreen() {
     auto b = std::make_shared<Build>();
-    b->vectorArrowItem = b_->vectorArrowItem;
-    b_ = b;
+    b->vectorArrowItem = b_.pin()->vectorArrowItem;
+    b_.replace(b);
     listHeight = maxScrollValue_ = scrollingAmount_ = 0;
     isPressedUpArrow = isPressedDownArrow = false;
 }
@@ -87,7 +87,8 @@ void LanguageScreen::layoutList() {
     auto& c = ctx().constants;
     int top = I(c.LANGUAGE_SEL_BOUNDS_ITEM_START_POSITION);
     int bottom = I(c.LANGUAGE_SEL_BOUNDS_ITEM_END_POSITION);
-    auto& b = *b_;
+    auto pinned = b_.pin();
+    auto& b = *pinned;
     for (size_t i = 0; i < b.totalMenuItemList.size(); ++i) {
         MenuItem* item = b.totalMenuItemList[i].get();
         int y = b.menuItemOriginalPositionY[i] + scrollingAmount_;
@@ -98,7 +99,7 @@ void LanguageScreen::layoutList() {
 }
 
 void LanguageScreen::paint() {
-    auto b = b_;
+    auto b = b_.pin();
     auto& c = ctx().constants;
     drawCentredBackground(ctx(), lowerBg_);
     layoutList();
@@ -126,7 +127,7 @@ void LanguageScreen::back() {
 }
 
 void LanguageScreen::press(int x, int y) {
-    auto b = b_;
+    auto b = b_.pin();
     dragAnchorY_ = y;
     for (auto& item : b->totalMenuItemList) item->touchPressed(x, y);
     for (size_t i = 0; i < b->vectorArrowItem.size(); ++i) {
@@ -166,7 +167,7 @@ void LanguageScreen::drag(int, int y) {
 }
 
 void LanguageScreen::release(int x, int y) {
-    auto b = b_;
+    auto b = b_.pin();
     for (auto& item : b->totalMenuItemList)
         if (!item->touchReleased(x, y)) setLook(item.get(), 0);
     isPressedUpArrow = isPressedDownArrow = false;
@@ -192,9 +193,9 @@ void LanguageScreen::choose(int index) {
 }
 
 void LanguageScreen::liveButtons(std::vector<MenuButton>& out) const {
-    for (auto& item : b_->totalMenuItemList) addLive(out, item.get());
-    if (b_->vectorArrowItem.size() != 3) return;
-    if (scrollingAmount_ > -maxScrollValue_) addLive(out, b_->vectorArrowItem[0].get());
-    if (scrollingAmount_ < 0) addLive(out, b_->vectorArrowItem[1].get());
-    addLive(out, b_->vectorArrowItem[2].get());
+    for (auto& item : b_.pin()->totalMenuItemList) addLive(out, item.get());
+    if (b_.pin()->vectorArrowItem.size() != 3) return;
+    if (scrollingAmount_ > -maxScrollValue_) addLive(out, b_.pin()->vectorArrowItem[0].get());
+    if (scrollingAmount_ < 0) addLive(out, b_.pin()->vectorArrowItem[1].get());
+    addLive(out, b_.pin()->vectorArrowItem[2].get());
 }

@@ -44,14 +44,14 @@ class LanguageScreen : public MenuScreen {
         std::vector<int> menuItemOriginalPositionY;
         std::vector<std::shared_ptr<MenuItem>> vectorArrowItem;  // up, down, close
     };
-    const Build& current() const { return *b_; }
+    const Build& current() const { return *b_.pin(); }
     // Shows or hides each language button by the list window, as drawing does.
     void layoutList();
 
   private:
     void choose(int index);
 
-    std::shared_ptr<Build> b_ = std::make_shared<Build>();
+    Rebuildable<Build> b_{std::make_shared<Build>()};
     Picture lowerBg_ = nullptr;
     Picture upperBg_ = nullptr;
     int languageUpperBgX = 0;

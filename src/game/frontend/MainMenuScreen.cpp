@@ -46,10 +46,10 @@ std::vector<MenuItem*> MainMenuScreen::Build::mainMenuVector() const {
 
 void MainMenuScreen::build() {
     auto& c = ctx().constants;
-    b_ = makeBuild();
-    hof_ = makeButton(ctx(), s_.menu, brandImage(ctx(), ResManager::VELMORABTN), 3,
-                      blinkingThreeFrames(), ITEM_VELMORA_BTN, I(c.MAIN_MENU_VELMORA_BTN_X),
-                      I(c.MAIN_MENU_VELMORA_BTN_Y));
+    b_.replace(makeBuild());
+    hof_.replace(makeButton(ctx(), s_.menu, brandImage(ctx(), ResManager::VELMORABTN), 3,
+                            blinkingThreeFrames(), ITEM_VELMORA_BTN, I(c.MAIN_MENU_VELMORA_BTN_X),
+                            I(c.MAIN_MENU_VELMORA_BTN_Y)));
 }
 
 std::shared_ptr<MainMenuScreen::Build> MainMenuScreen::makeBuild() {
@@ -108,7 +108,7 @@ std::shared_ptr<MainMenuScreen::Build> MainMenuScreen::makeBuild() {
 }
 
 void MainMenuScreen::enter() {
-    b_ = makeBuild();
+    b_.replace(makeBuild());
     if (s_.language) s_.language->resetLanguageScreen();
 }
 
@@ -117,7 +117,7 @@ void MainMenuScreen::paintDrawer(const Drawer& d) {
 }
 
 void MainMenuScreen::paint() {
-    auto b = b_;
+    auto b = b_.pin();
     auto& c = ctx().constants;
     drawCentredBackground(ctx(), image(ctx(), ResManager::IMAGE_BG_MENU));
     paintButton(ctx(), b->settings.frame.get());
@@ -127,7 +127,7 @@ void MainMenuScreen::paint() {
     paintDrawer(b->share);
     paintButton(ctx(), b->language.get());
     paintButton(ctx(), b->logo.get());
-    paintButton(ctx(), hof_.get());
+    paintButton(ctx(), hof_.pin().get());
     drawLine(ctx(), message(ctx(), UIMessageCodes::VELMORA_COPYRIGHT_TEXT),
              I(c.VELMORA_COPYRIGHT_TEXT_MAIN_MENU_X), I(c.VELMORA_COPYRIGHT_TEXT_MAIN_MENU_Y),
              c.COLOR_WHITE, I(c.VELMORA_COPYRIGHT_TEXT_MAIN_MENU_SIZE), TextAlign::Right);
@@ -155,7 +155,7 @@ void MainMenuScreen::cycleDrawer(Drawer& d) {
 }
 
 void MainMenuScreen::cycle(int ms) {
-    auto b = b_;
+    auto b = b_.pin();
     auto& c = ctx().constants;
     auto& canvas = ctx().canvas;
     int gone = I(c.CANVAS_HEIGHT) + BEER_GONE_MARGIN;
@@ -164,7 +164,7 @@ void MainMenuScreen::cycle(int ms) {
     b->logo->cycle(ms);
     cycleDrawer(b->settings);
     cycleDrawer(b->share);
-    hof_->cycle(ms);
+    hof_.pin()->cycle(ms);
 }
 
 void MainMenuScreen::back() {
@@ -176,8 +176,8 @@ void MainMenuScreen::back() {
 
 void MainMenuScreen::press(int x, int y) {
     if (!isFire_) return;
-    auto b = b_;
-    auto hof = hof_;
+    auto b = b_.pin();
+    auto hof = hof_.pin();
     for (auto* item : b->mainMenuVector()) item->touchPressed(x, y);
     b->language->touchPressed(x, y);
     for (int i = 0; i < 3; ++i) b->settings.items[i]->touchPressed(x, y);
@@ -252,8 +252,8 @@ void MainMenuScreen::releaseEffects(Build& b, int x, int y) {
 
 void MainMenuScreen::release(int x, int y) {
     if (!isFire_) return;
-    auto b = b_;
-    auto hof = hof_;
+    auto b = b_.pin();
+    auto hof = hof_.pin();
     auto plain = [&](MenuItem* item) {
         if (!item->touchReleased(x, y)) setLook(item, 0);
     };
@@ -283,7 +283,7 @@ void MainMenuScreen::tapDrawer(Drawer& d) {
 }
 
 void MainMenuScreen::fire(MenuActor*, int id) {
-    auto b = b_;
+    auto b = b_.pin();
     auto* services = ctx().services;
     auto& menu = s_.menu;
     switch (id) {
@@ -361,28 +361,28 @@ void MainMenuScreen::openHallOfFame() {
 }
 
 void MainMenuScreen::showEffectsOn(bool on) {
-    setLook(b_->effects(), on ? EFFECTS_ON_LOOK : 1 - EFFECTS_ON_LOOK);
+    setLook(b_.pin()->effects(), on ? EFFECTS_ON_LOOK : 1 - EFFECTS_ON_LOOK);
 }
 
 void MainMenuScreen::showMusicOn(bool on) {
-    setLook(b_->music(), on ? MUSIC_ON_LOOK : 1 - MUSIC_ON_LOOK);
+    setLook(b_.pin()->music(), on ? MUSIC_ON_LOOK : 1 - MUSIC_ON_LOOK);
 }
 
 void MainMenuScreen::releaseButtons() {
-    auto b = b_;
+    auto b = b_.pin();
     for (auto* item : b->mainMenuVector()) setLook(item, 0);
     setLook(b->language.get(), 0);
     setLook(b->logo.get(), 0);
-    setLook(hof_.get(), 0);
+    setLook(hof_.pin().get(), 0);
 }
 
 void MainMenuScreen::liveButtons(std::vector<MenuButton>& out) const {
     if (!isFire_) return;
-    auto b = b_;
+    auto b = b_.pin();
     for (auto* item : b->mainMenuVector()) addLive(out, item);
     addLive(out, b->language.get());
     for (auto* d : {&b->settings, &b->share})
         for (auto& item : d->items) addLive(out, item.get());
-    addLive(out, hof_.get());
+    addLive(out, hof_.pin().get());
     addLive(out, b->logo.get());
 }

@@ -70,8 +70,8 @@ class MainMenuScreen : public MenuScreen {
         MenuItem* effects() const { return settings.items[3].get(); }
         MenuItem* music() const { return settings.items[4].get(); }
     };
-    const Build& current() const { return *b_; }
-    MenuItem* hallOfFameButton() const { return hof_.get(); }
+    const Build& current() const { return *b_.pin(); }
+    MenuItem* hallOfFameButton() const { return hof_.pin().get(); }
 
   private:
     std::shared_ptr<Build> makeBuild();
@@ -83,8 +83,8 @@ class MainMenuScreen : public MenuScreen {
     void logoPopup();
     void openHallOfFame();
 
-    std::shared_ptr<Build> b_;
-    std::shared_ptr<MenuItem> hof_;  // rebuilt by the menu build only
+    Rebuildable<Build> b_;
+    Rebuildable<MenuItem> hof_;  // rebuilt by the menu build only
     bool isFire_ = false;
     bool isSoundItemPressed_ = false;
     int64_t timeOnOffPress_ = 0;

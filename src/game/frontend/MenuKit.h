@@ -101,3 +101,20 @@ void drawTextBox(GameContext& ctx, const TextBox& box);
 bool inside(const MenuItem* item, int x, int y);
 // A picture at canvas y (not shifted); nothing for a missing picture.
 void drawBackground(GameContext& ctx, Picture p, int x, int y);
+
+// What a screen rebuilds while one of its own buttons may be handling an
+// event. It is reached only through pin(), and a handler keeps the pin for as
+// long as it runs: a rebuild inside it replaces what the next event sees,
+// while the running pass finishes over the old build, which lives until the
+// last pin goes.
+template <class T>
+class Rebuildable {
+  public:
+    Rebuildable() = default;
+    explicit Rebuildable(std::shared_ptr<T> first) : current_(std::move(first)) {}
+    std::shared_ptr<T> pin() const { return current_; }
+    void replace(std::shared_ptr<T> next) { current_ = std::move(next); }
+
+  private:
+    std::shared_ptr<T> current_;
+};

@@ -37,7 +37,7 @@ struct MenuShared {
 
     // The back button of zone selection, help, statistics, about and the
     // welcome screen, rebuilt by every menu build.
-    std::shared_ptr<MenuItem> backButton;
+    Rebuildable<MenuItem> backButton;
 
     // Pictures several screens draw, fetched by the menu build.
     Picture bgOptions = nullptr;      // backdrop of the text screens and galleries

@@ -42,13 +42,13 @@ void PauseScreen::build() {
                            I(c.PAUSE_MENU_BGSOUND_X), I(c.PAUSE_MENU_BGSOUND_Y)));
     setLook(b->effects(), effectsMuted(ctx()) ? OFF_LOOK : ON_LOOK);
     setLook(b->music(), musicMuted(ctx()) ? OFF_LOOK : ON_LOOK);
-    b_ = b;
+    b_.replace(b);
     for (int k = 0; k < QUIT_QUESTIONS; ++k)
         quittoMenuPopupImg[k] = image(ctx(), ResManager::QUIT_TO_MENU_POPUP_SCREEN_1 + k);
 }
 
 void PauseScreen::paint() {
-    auto b = b_;
+    auto b = b_.pin();
     s_.match.render();
     ctx().graphics.transparency(ctx().constants.COLOR_BLACK, PAUSE_VEIL_ALPHA);
     for (auto& item : b->items) paintButton(ctx(), item.get());
@@ -59,7 +59,7 @@ void PauseScreen::back() {
 }
 
 void PauseScreen::press(int x, int y) {
-    auto b = b_;
+    auto b = b_.pin();
     for (int i = 0; i < 3; ++i) b->items[i]->touchPressed(x, y);
     for (MenuItem* toggle : {b->music(), b->effects()}) {
         int look = lookOf(toggle);
@@ -68,7 +68,7 @@ void PauseScreen::press(int x, int y) {
 }
 
 void PauseScreen::release(int x, int y) {
-    auto b = b_;
+    auto b = b_.pin();
     if (ctx().canvas.isStop) {
         for (int i = 0; i < 3; ++i) setLook(b->items[i].get(), 0);
         return;
@@ -193,13 +193,13 @@ void PauseScreen::resumeGame() {
 }
 
 void PauseScreen::showEffectsOn(bool on) {
-    setLook(b_->effects(), on ? ON_LOOK : OFF_LOOK);
+    setLook(b_.pin()->effects(), on ? ON_LOOK : OFF_LOOK);
 }
 
 void PauseScreen::showMusicOn(bool on) {
-    setLook(b_->music(), on ? ON_LOOK : OFF_LOOK);
+    setLook(b_.pin()->music(), on ? ON_LOOK : OFF_LOOK);
 }
 
 void PauseScreen::liveButtons(std::vector<MenuButton>& out) const {
-    for (auto& item : b_->items) addLive(out, item.get());
+    for (auto& item : b_.pin()->items) addLive(out, item.get());
 }

@@ -45,13 +45,13 @@ class PauseScreen : public MenuScreen {
         MenuItem* effects() const { return items[3].get(); }
         MenuItem* music() const { return items[4].get(); }
     };
-    const Build& current() const { return *b_; }
+    const Build& current() const { return *b_.pin(); }
 
   private:
     void releaseMusic(Build& b, int x, int y);
     void releaseEffects(Build& b, int x, int y);
     void quitRule();
 
-    std::shared_ptr<Build> b_;
+    Rebuildable<Build> b_;
     std::array<Picture, QUIT_QUESTIONS> quittoMenuPopupImg{};
 };

@@ -16,7 +16,7 @@ void StatsScreen::enter() {
 }
 
 void StatsScreen::paint() {
-    auto back = s_.backButton;
+    auto back = s_.backButton.pin();
     auto& c = ctx().constants;
     auto& rms = ctx().rms;
     paintTextScreenFrame(s_, I(c.HEADING_ACHIEVEMENT_X));
@@ -44,11 +44,11 @@ void StatsScreen::back() {
 }
 
 void StatsScreen::press(int x, int y) {
-    s_.backButton->touchPressed(x, y);
+    s_.backButton.pin()->touchPressed(x, y);
 }
 
 void StatsScreen::release(int x, int y) {
-    auto back = s_.backButton;
+    auto back = s_.backButton.pin();
     if (!back->touchReleased(x, y)) setLook(back.get(), 0);
 }
 
@@ -58,5 +58,5 @@ void StatsScreen::fire(MenuActor*, int) {
 }
 
 void StatsScreen::liveButtons(std::vector<MenuButton>& out) const {
-    addLive(out, s_.backButton.get());
+    addLive(out, s_.backButton.pin().get());
 }

@@ -23,7 +23,7 @@ void WelcomeScreen::prepare() {
 }
 
 void WelcomeScreen::paint() {
-    auto back = s_.backButton;
+    auto back = s_.backButton.pin();
     auto& c = ctx().constants;
     drawCentredBackground(ctx(), image(ctx(), ResManager::HALL_OF_FAME_WELCOME_IMAGE));
     drawLine(ctx(), s_.screenTitle, I(c.HOF_WELCOME_TITLE_X), I(c.HOF_WELCOME_TITLE_Y),
@@ -46,11 +46,11 @@ void WelcomeScreen::back() {
 }
 
 void WelcomeScreen::press(int x, int y) {
-    s_.backButton->touchPressed(x, y);
+    s_.backButton.pin()->touchPressed(x, y);
 }
 
 void WelcomeScreen::release(int x, int y) {
-    auto back = s_.backButton;
+    auto back = s_.backButton.pin();
     auto& c = ctx().constants;
     auto& rms = ctx().rms;
     if (CanvasShared::isPointedInRegion(
@@ -79,5 +79,5 @@ void WelcomeScreen::toMainMenu() {
 }
 
 void WelcomeScreen::liveButtons(std::vector<MenuButton>& out) const {
-    addLive(out, s_.backButton.get());
+    addLive(out, s_.backButton.pin().get());
 }

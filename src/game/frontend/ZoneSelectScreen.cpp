@@ -34,7 +34,7 @@ void ZoneSelectScreen::build() {
                                                I(c.START_ZONE_Y)));
         setLook(b->zoneMenuVector.back().get(), i == 0 ? OPEN_LOOK : LOCKED_LOOK);
     }
-    b_ = b;
+    b_.replace(b);
     place(RESTING_FIRST);
 }
 
@@ -42,7 +42,7 @@ void ZoneSelectScreen::place(int first) {
     auto& c = ctx().constants;
     for (int i = 0; i < ZONES; ++i) {
         prevX[i] = I(c.ZONE_TAB_X[first + i]);
-        b_->zoneMenuVector[i]->setX(prevX[i]);
+        b_.pin()->zoneMenuVector[i]->setX(prevX[i]);
     }
 }
 
@@ -50,12 +50,12 @@ void ZoneSelectScreen::enter() {
     s_.match.clearReplay();
     place(RESTING_FIRST);
     for (int i = 0; i < ZONES; ++i)
-        setLook(b_->zoneMenuVector[i].get(), isOpen(i) ? OPEN_LOOK : LOCKED_LOOK);
+        setLook(b_.pin()->zoneMenuVector[i].get(), isOpen(i) ? OPEN_LOOK : LOCKED_LOOK);
 }
 
 void ZoneSelectScreen::paint() {
-    auto b = b_;
-    auto back = s_.backButton;
+    auto b = b_.pin();
+    auto back = s_.backButton.pin();
     auto& c = ctx().constants;
     drawCentredBackground(ctx(), s_.bgOptions);
     drawPicture(ctx(), s_.bubbleHeading, I(c.HEADING_X), I(c.HEADING_Y));
@@ -79,8 +79,8 @@ bool ZoneSelectScreen::inTabRow(int x, int y) const {
 }
 
 void ZoneSelectScreen::press(int x, int y) {
-    auto b = b_;
-    auto back = s_.backButton;
+    auto b = b_.pin();
+    auto back = s_.backButton.pin();
     if (inTabRow(x, y)) {
         for (int i = 0; i < ZONES; ++i) {
             MenuItem* tab = b->zoneMenuVector[i].get();
@@ -95,8 +95,8 @@ void ZoneSelectScreen::press(int x, int y) {
 }
 
 void ZoneSelectScreen::release(int x, int y) {
-    auto b = b_;
-    auto back = s_.backButton;
+    auto b = b_.pin();
+    auto back = s_.backButton.pin();
     if (!back->touchReleased(x, y)) setLook(back.get(), 0);
     if (!inTabRow(x, y)) return;
     for (int i = 0; i < ZONES; ++i) {
@@ -115,7 +115,7 @@ void ZoneSelectScreen::fire(MenuActor*, int id) {
     }
     if (id < ITEM_ZONE_ONE || id > ITEM_ZONE_THREE) return;
     if (!isOpen(id)) {
-        setLook(b_->zoneMenuVector[id].get(), LOCKED_LOOK);
+        setLook(b_.pin()->zoneMenuVector[id].get(), LOCKED_LOOK);
         ctx().dialogBox.Alert(message(ctx(), UIMessageCodes::ZONE_LOCKED_MSG));
         return;
     }
@@ -143,6 +143,6 @@ void ZoneSelectScreen::goBack() {
 }
 
 void ZoneSelectScreen::liveButtons(std::vector<MenuButton>& out) const {
-    for (auto& tab : b_->zoneMenuVector) addLive(out, tab.get());
-    addLive(out, s_.backButton.get());
+    for (auto& tab : b_.pin()->zoneMenuVector) addLive(out, tab.get());
+    addLive(out, s_.backButton.pin().get());
 }

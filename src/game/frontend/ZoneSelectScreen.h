@@ -39,13 +39,13 @@ class ZoneSelectScreen : public MenuScreen {
     struct Build {
         std::vector<std::unique_ptr<MenuItem>> zoneMenuVector;
     };
-    const Build& current() const { return *b_; }
+    const Build& current() const { return *b_.pin(); }
 
   private:
     bool isOpen(int zone) const;
     bool inTabRow(int x, int y) const;
     void goBack();
 
-    std::shared_ptr<Build> b_;
+    Rebuildable<Build> b_;
     std::array<int, ZONES> prevX{};
 };
