@@ -79,49 +79,65 @@ class Xvfb {
     std::string display_;
 };
 
-// Presents a frame of one colour, clicks into the window once it shows, and
-// stops when the release has arrived (or after ten seconds).
-class Clicker : public platform::StageListener {
+// Presents a frame of one colour and, once it shows, plays a person at the
+// window: a click at stage (100, 50), the Escape key held long enough to
+// repeat, and focus taken away and given back twice. Stops when the last of
+// it has arrived, or after fifteen seconds.
+class Person : public platform::StageListener {
   public:
-    Clicker(platform::DesktopPlatform& p, std::string display, fs::path colourFile)
+    Person(platform::DesktopPlatform& p, std::string display, fs::path colourFile)
         : p_(p), display_(std::move(display)), colourFile_(std::move(colourFile)) {}
 
     void onEnterFrame() override {
-        ++frames;
+        ++frames_;
         p_.present(canvas_);
-        if (frames == 5) {
-            // The screen's pixel at the window's middle, then a click at stage (100, 50).
-            const std::string env = "DISPLAY=" + display_ + " ";
-            const std::string cmd = "(" + env + "import -window root -crop 1x1+640+360 txt:- > " +
-                                    colourFile_.string() + " 2>/dev/null; " + env +
-                                    "xdotool mousemove 420 230 click 1) >/dev/null 2>&1 &";
-            std::system(cmd.c_str());
-        }
-        if (frames > 600) p_.exit(1);
+        if (frames_ == 5) std::system(script().c_str());
+        if (frames_ > 900) p_.exit(1);
     }
-    void onPointerDown(int x, int y) override { down.push_back({x, y}); }
-    void onPointerUp(int x, int y) override {
-        up.push_back({x, y});
-        p_.exit(0);
-    }
+    void onPointerDown(int x, int y) override { note("down " + at(x, y)); }
+    void onPointerUp(int x, int y) override { note("up " + at(x, y)); }
     void onPointerMove(int, int) override {}
-    void onKeyDown(int) override {}
-    void onKeyUp(int) override {}
-    void onActivate() override {}
-    void onDeactivate() override {}
+    void onKeyDown(int code) override { note(code == platform::KEY_BACK ? "back" : "key"); }
+    void onKeyUp(int code) override { note(code == platform::KEY_BACK ? "back up" : "key up"); }
+    void onActivate() override { note("activate"); }
+    void onDeactivate() override { note("deactivate"); }
 
-    int frames = 0;
-    std::vector<std::pair<int, int>> down;
-    std::vector<std::pair<int, int>> up;
+    static const std::vector<std::string>& expected() {
+        static const std::vector<std::string> events{"down 100,50", "up 100,50",  "back",
+                                                     "back up",     "deactivate", "activate",
+                                                     "deactivate",  "activate"};
+        return events;
+    }
+    std::vector<std::string> events;
 
   private:
+    static std::string at(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+    void note(const std::string& e) {
+        events.push_back(e);
+        if (events.size() >= expected().size()) p_.exit(0);
+    }
+    // The window sits in the middle of the 1280x720 screen, so stage (100, 50)
+    // is screen (420, 230). Without a window manager, focus goes where xdotool
+    // puts it: the root window, then ours again.
+    std::string script() const {
+        return "(export DISPLAY=" + display_ + "; import -window root -crop 1x1+640+360 txt:- > " +
+               colourFile_.string() +
+               "; W=$(xdotool search --name 'Froth & Fame'); "
+               "R=$(xdotool search --maxdepth 0 --name ''); "
+               "xdotool mousemove 420 230 click 1; "
+               "xdotool keydown Escape; sleep 0.7; xdotool keyup Escape; "
+               "for i in 1 2; do xdotool windowfocus $R; sleep 0.3; xdotool windowfocus $W; "
+               "sleep 0.3; done) >/dev/null 2>&1 &";
+    }
+
     platform::DesktopPlatform& p_;
     std::string display_;
     fs::path colourFile_;
     platform::Bitmap canvas_{640, 360, 0xFF20A040};
+    int frames_ = 0;
 };
 
-TEST(DesktopWindow, PresentsAFrameAndReceivesAClick) {
+TEST(DesktopWindow, ShowsAFrameAndTakesClicksKeysAndFocus) {
     if (!have("Xvfb") || !have("xdotool") || !have("import")) {
         GTEST_SKIP() << "Xvfb, xdotool or ImageMagick is missing";
     }
@@ -136,26 +152,21 @@ TEST(DesktopWindow, PresentsAFrameAndReceivesAClick) {
     o.storageFolder = scratch / "storage";
     const auto started = std::chrono::steady_clock::now();
     int status = -1;
-    std::string colour;
-    std::vector<std::pair<int, int>> down;
-    std::vector<std::pair<int, int>> up;
+    std::vector<std::string> events;
     {
         const LeakCheckPause pause;
         platform::DesktopPlatform p(o);
         EXPECT_EQ(p.fullScreenSize().width, 640);
-        Clicker c(p, x.display(), scratch / "colour.txt");
-        status = p.run(c);
-        down = c.down;
-        up = c.up;
+        Person person(p, x.display(), scratch / "colour.txt");
+        status = p.run(person);
+        events = person.events;
     }
     const auto took = std::chrono::steady_clock::now() - started;
-    colour = slurp(scratch / "colour.txt");
+    const std::string colour = slurp(scratch / "colour.txt");
 
     EXPECT_EQ(status, 0);
-    ASSERT_EQ(down.size(), 1u);
-    ASSERT_EQ(up.size(), 1u);
-    EXPECT_EQ(down[0], std::make_pair(100, 50));
-    EXPECT_EQ(up[0], std::make_pair(100, 50));
+    // One press for the held key: its repeats are not presses.
+    EXPECT_EQ(events, Person::expected());
     EXPECT_NE(colour.find("srgb(32,160,64)"), std::string::npos) << colour;
     EXPECT_LT(took, 20s);
 }
