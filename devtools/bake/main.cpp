@@ -333,8 +333,13 @@ void bakeFonts(const Entry& e, const Options& o, const Vars& setVars) {
 std::set<std::string> outputsOfOthers(const Options& o) {
     std::set<std::string> out;
     for (size_t i = 1; i < o.manifests.size(); ++i) {
-        for (const auto& e : readManifest(o.manifests[i]).entries) {
-            if (!e.fallback) out.insert(e.output);
+        // Another family's broken manifest fails that family's own step; here
+        // it only means none of its files are known yet.
+        try {
+            for (const auto& e : readManifest(o.manifests[i]).entries) {
+                if (!e.fallback) out.insert(e.output);
+            }
+        } catch (const std::exception&) {
         }
     }
     return out;
