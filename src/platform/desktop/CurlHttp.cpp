@@ -12,8 +12,13 @@ namespace {
 
 constexpr int kPollMs = 1000;
 
+// A longer reply ends the request as a failure, so no service can fill the memory.
+constexpr size_t kMaxReplyBytes = 1 << 20;
+
 size_t collect(char* data, size_t size, size_t count, void* out) {
-    static_cast<std::string*>(out)->append(data, size * count);
+    auto* body = static_cast<std::string*>(out);
+    if (body->size() + size * count > kMaxReplyBytes) return 0;
+    body->append(data, size * count);
     return size * count;
 }
 
