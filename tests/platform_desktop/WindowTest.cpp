@@ -81,12 +81,17 @@ class Xvfb {
 
 // Presents a frame of one colour and, once it shows, plays a person at the
 // window: a click at stage (100, 50), the Escape key held long enough to
-// repeat, and focus taken away and given back twice. Stops when the last of
-// it has arrived, or after fifteen seconds.
+// repeat, focus taken away and given back twice, and two more clicks at the
+// same stage point in a resized window. Stops when the last of it has
+// arrived, or after fifteen seconds.
 class Person : public platform::StageListener {
   public:
-    Person(platform::DesktopPlatform& p, std::string display, fs::path colourFile)
-        : p_(p), display_(std::move(display)), colourFile_(std::move(colourFile)) {}
+    Person(platform::DesktopPlatform& p, std::string display, const fs::path& folder)
+        : p_(p),
+          display_(std::move(display)),
+          colourFile_(folder / "colour.txt"),
+          barFile_(folder / "bar.txt"),
+          middleFile_(folder / "middle.txt") {}
 
     void onEnterFrame() override {
         ++frames_;
@@ -103,9 +108,9 @@ class Person : public platform::StageListener {
     void onDeactivate() override { note("deactivate"); }
 
     static const std::vector<std::string>& expected() {
-        static const std::vector<std::string> events{"down 100,50", "up 100,50",  "back",
-                                                     "back up",     "deactivate", "activate",
-                                                     "deactivate",  "activate"};
+        static const std::vector<std::string> events{
+            "down 100,50", "up 100,50", "back",        "back up",   "deactivate",  "activate",
+            "deactivate",  "activate",  "down 100,50", "up 100,50", "down 100,50", "up 100,50"};
         return events;
     }
     std::vector<std::string> events;
@@ -118,7 +123,10 @@ class Person : public platform::StageListener {
     }
     // The window sits in the middle of the 1280x720 screen, so stage (100, 50)
     // is screen (420, 230). Without a window manager, focus goes where xdotool
-    // puts it: the root window, then ours again.
+    // puts it: the root window, then ours again. Then the window fills the
+    // screen (the stage at twice its size: stage (100, 50) is at (200, 100)),
+    // and last it is made wider than the stage's aspect, with black bars at
+    // the sides (the stage at x 320 to 960: stage (100, 50) is at (420, 50)).
     std::string script() const {
         return "(export DISPLAY=" + display_ + "; import -window root -crop 1x1+640+360 txt:- > " +
                colourFile_.string() +
@@ -127,12 +135,20 @@ class Person : public platform::StageListener {
                "xdotool mousemove 420 230 click 1; "
                "xdotool keydown Escape; sleep 0.7; xdotool keyup Escape; "
                "for i in 1 2; do xdotool windowfocus $R; sleep 0.3; xdotool windowfocus $W; "
-               "sleep 0.3; done) >/dev/null 2>&1 &";
+               "sleep 0.3; done; "
+               "xdotool windowmove $W 0 0 windowsize $W 1280 720; sleep 0.5; "
+               "xdotool mousemove 200 100 click 1; "
+               "xdotool windowsize $W 1280 360; sleep 0.5; "
+               "import -window root -crop 1x1+100+180 txt:- > " +
+               barFile_.string() + "; import -window root -crop 1x1+640+180 txt:- > " +
+               middleFile_.string() + "; xdotool mousemove 420 50 click 1) >/dev/null 2>&1 &";
     }
 
     platform::DesktopPlatform& p_;
     std::string display_;
     fs::path colourFile_;
+    fs::path barFile_;
+    fs::path middleFile_;
     platform::Bitmap canvas_{640, 360, 0xFF20A040};
     int frames_ = 0;
 };
@@ -157,17 +173,20 @@ TEST(DesktopWindow, ShowsAFrameAndTakesClicksKeysAndFocus) {
         const LeakCheckPause pause;
         platform::DesktopPlatform p(o);
         EXPECT_EQ(p.fullScreenSize().width, 640);
-        Person person(p, x.display(), scratch / "colour.txt");
+        Person person(p, x.display(), scratch.path());
         status = p.run(person);
         events = person.events;
     }
     const auto took = std::chrono::steady_clock::now() - started;
-    const std::string colour = slurp(scratch / "colour.txt");
+    const std::string green = "srgb(32,160,64)";
 
     EXPECT_EQ(status, 0);
     // One press for the held key: its repeats are not presses.
     EXPECT_EQ(events, Person::expected());
-    EXPECT_NE(colour.find("srgb(32,160,64)"), std::string::npos) << colour;
+    EXPECT_NE(slurp(scratch / "colour.txt").find(green), std::string::npos);
+    EXPECT_NE(slurp(scratch / "middle.txt").find(green), std::string::npos);
+    const std::string bar = slurp(scratch / "bar.txt");
+    EXPECT_NE(bar.find("#000000"), std::string::npos) << bar;
     EXPECT_LT(took, 20s);
 }
 
