@@ -10,9 +10,12 @@ int main(int argc, char** argv) {
     std::string screen = "1280x720";
     std::string data;
     uint64_t seed = 1;
+    std::string app;
     cli.add_option("--screen", screen, "the device's screen size, WxH (default 1280x720)");
     cli.add_option("--data", data, "the data folder (default: a new temporary folder)");
     cli.add_option("--seed", seed, "the seed of chance (default 1)");
+    cli.add_option("--app", app,
+                   "the game's files: data/, assets/, pictures/ (default: beside this program)");
     cli.footer(
         "Commands: frames N | down X Y | move X Y | up X Y | tap X Y | back | background |\n"
         "          foreground | wait MS | shot FILE.png");
@@ -31,7 +34,8 @@ int main(int argc, char** argv) {
     options.dataFolder = data;
     options.seed = seed;
     // The game's files lie beside this program.
-    options.appFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    options.appFolder = app.empty() ? std::filesystem::canonical("/proc/self/exe").parent_path()
+                                    : std::filesystem::path(app);
     Driver driver(std::move(options));
     if (!driver.started()) {
         std::cout << nlohmann::json{{"error", driver.startFailure()}}.dump() << std::endl;
