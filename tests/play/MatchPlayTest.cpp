@@ -1,0 +1,215 @@
+// A zone started from the menus and played in the whole game by taps only:
+// the first level won by aiming with the markers as they sweep at the
+// frame rate, and a level lost on the clock, each through its screens to
+// zone selection and the saved files. Needs the baked pictures of the build.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "database/GameRMS.h"
+#include "drive/Driver.h"
+#include "game/match/AimingBars.h"
+#include "game/match/Gameworld.h"
+#include "game/match/ZoneIntroScreen.h"
+#include "game/shell/Controllers.h"
+#include "game/shell/GameCanvas.h"
+#include "interfaces/GameContext.h"
+#include "match/ThrowSolver.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr int IN_MENU = 3;
+constexpr int IN_GAME = 4;
+constexpr int ZONE_SELECTION = 14;
+
+bool haveBakedPictures() {
+    return fs::exists(fs::path(FROTH_BUILD_DIR) / "pictures");
+}
+
+fs::path freshData() {
+    static int n = 0;
+    auto dir = fs::temp_directory_path() /
+               ("froth-play-match-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+struct Game {
+    explicit Game(const fs::path& data) {
+        Driver::Options o;
+        o.dataFolder = data;
+        o.appFolder = FROTH_BUILD_DIR;
+        driver = std::make_unique<Driver>(std::move(o));
+    }
+    json status() { return driver->status(); }
+    void frames(int n) { driver->execute("frames " + std::to_string(n)); }
+    // A tap at layout coordinates (the driver takes screen pixels).
+    void tapLayout(int x, int y) {
+        const int shift = static_cast<int>(c().STATUS_BAR_ADJ_Y);
+        driver->execute("tap " + std::to_string(x) + " " + std::to_string(y - shift));
+    }
+    bool tap(int id) {
+        const json now = status();
+        for (const auto& b : now["buttons"]) {
+            if (b["id"].get<int>() != id) continue;
+            driver->execute("tap " + std::to_string(b["x"].get<int>() + b["width"].get<int>() / 2) +
+                            " " + std::to_string(b["y"].get<int>() + b["height"].get<int>() / 2));
+            frames(2);
+            return true;
+        }
+        return false;
+    }
+    bool toMainMenu() {
+        if (!driver->started()) return false;
+        for (int i = 0; i < 3000 && status()["canvasState"] != IN_MENU; ++i) {
+            if (!status()["box"].is_null()) {
+                driver->execute("back");
+            } else {
+                driver->execute("tap 640 360");
+            }
+            frames(5);
+        }
+        frames(300);
+        return status()["canvasState"] == IN_MENU;
+    }
+    // Main menu, Play, zone 1: the match on its zone intro.
+    bool startZoneOne() {
+        if (!tap(0)) return false;  // Play
+        if (status()["screenState"] != ZONE_SELECTION) return false;
+        if (!tap(0)) return false;  // zone 1
+        return status()["canvasState"] == IN_GAME;
+    }
+    Gameworld& world() { return *realGameworld(driver->canvas()->gameWorld()); }
+    const Constants& c() { return driver->app().constants(); }
+    GameContext& ctx() { return driver->canvas()->context(); }
+    bool boxOpen() { return !status()["box"].is_null(); }
+
+    std::unique_ptr<Driver> driver;
+};
+
+// Does stopping the bars here sink the cup?
+bool sinks(const Constants& c, int directionX, int velocityY, const Cup& cup) {
+    const Landing l = landingOf(c, directionX, velocityY, Driver::FRAME_MS);
+    return l.y + l.diameter >= cup.yPos && l.y <= cup.yPos + cup.collissionHeight &&
+           l.x + l.diameter >= cup.xPos && l.x <= cup.xPos + cup.collissionWidth;
+}
+
+// The power marker's positions at the frame rate, from the top of its bar.
+std::vector<int> powerStops(const Constants& c, int fillHeight) {
+    std::vector<int> stops;
+    const int step = static_cast<int>(Driver::FRAME_MS * c.SPEED_VELOCITY_BAR);
+    const int top = static_cast<int>(c.VELOCITY_BAR_Y);
+    for (int y = top; y < top + fillHeight - 10; y += step) stops.push_back(y);
+    stops.push_back(top + fillHeight - 10);
+    return stops;
+}
+
+// Taps whenever the sweeping markers stand where the throw sinks the
+// opponent's first standing cup; runs until the level's end screens.
+void playByTaps(Game& g, int& throwsMade) {
+    Gameworld& w = g.world();
+    const Constants& c = g.c();
+    const auto stops = powerStops(c, w.bars().fillHeight());
+    for (int guard = 0; guard < 30000; ++guard) {
+        const int s = w.state;
+        if (s == MatchFields::STATE_LEVEL_OVER || s == MatchFields::STATE_LOSE) return;
+        if (g.boxOpen()) {
+            g.driver->execute("tap 5 5");
+        } else if (s == MatchFields::STATE_MANAGER && w.intro().showManagerPlayTab) {
+            const MenuItem* tab = w.intro().playTab();
+            g.tapLayout(tab->getX() + tab->getWidth() / 2, tab->getY() + tab->getHeight() / 2);
+        } else if (s == MatchFields::STATE_GAME_TUTORIAL || s == MatchFields::STATE_ADD ||
+                   s == MatchFields::STATE_SHOW_BONUS_UNLOCK_IMG) {
+            g.tapLayout(static_cast<int>(c.CANVAS_HALF_WIDTH),
+                        static_cast<int>(c.CANVAS_HALF_HEIGHT));
+        } else if (s == MatchFields::STATE_CURSOR_MOVE || s == MatchFields::STATE_VELOCITY_BAR) {
+            const Cup* target = nullptr;
+            for (const Cup& cup : w.ai()->getCups()) {
+                if (!cup.outSide) {
+                    target = &cup;
+                    break;
+                }
+            }
+            bool tapNow = false;
+            if (target && s == MatchFields::STATE_CURSOR_MOVE) {
+                for (int vy : stops) tapNow = tapNow || sinks(c, w.directionX, vy, *target);
+            } else if (target) {
+                tapNow = sinks(c, w.directionX, w.velocityY, *target);
+            }
+            if (tapNow) {
+                g.tapLayout(static_cast<int>(c.CANVAS_HALF_WIDTH),
+                            static_cast<int>(c.CANVAS_HALF_HEIGHT));
+                if (s == MatchFields::STATE_VELOCITY_BAR) ++throwsMade;
+            }
+        }
+        g.frames(1);
+    }
+}
+
+TEST(MatchInTheGame, TheFirstLevelIsWonByTapsAndSaved) {
+    if (!haveBakedPictures()) GTEST_SKIP() << "no baked pictures in the build";
+    const auto data = freshData();
+    Game g(data);
+    ASSERT_TRUE(g.toMainMenu());
+    ASSERT_TRUE(g.startZoneOne());
+    EXPECT_EQ(g.world().state, MatchFields::STATE_MANAGER);
+    int throwsMade = 0;
+    playByTaps(g, throwsMade);
+    ASSERT_EQ(g.world().state, MatchFields::STATE_LEVEL_OVER);
+    EXPECT_GE(throwsMade, 1);
+    const int score = g.world().playerScores.toatalScore;
+    EXPECT_GT(score, 0);
+
+    ASSERT_TRUE(g.tap(Gameworld::ITEM_STATS_MENU));
+    EXPECT_EQ(g.status()["canvasState"], IN_MENU);
+    EXPECT_EQ(g.status()["screenState"], ZONE_SELECTION);
+
+    GameRMS saved(g.ctx().platform.files());
+    saved.loadGameStats();
+    saved.loadZone();
+    EXPECT_EQ(saved.ZONE_ONE_SCORE, score);
+    EXPECT_GT(saved.GAME_PLAY_TIME, 0);
+    EXPECT_EQ(saved.TOTAL_ATTEMPTS, 1);
+}
+
+TEST(MatchInTheGame, ALevelLostOnTheClockReplaysAndLeaves) {
+    if (!haveBakedPictures()) GTEST_SKIP() << "no baked pictures in the build";
+    Game g(freshData());
+    ASSERT_TRUE(g.toMainMenu());
+    ASSERT_TRUE(g.startZoneOne());
+    Gameworld& w = g.world();
+    // Through the intro and the tutorial, then no throw at all.
+    for (int i = 0; i < 20000 && w.state != MatchFields::STATE_LOSE; ++i) {
+        if (g.boxOpen()) {
+            g.driver->execute("tap 5 5");
+        } else if (w.state == MatchFields::STATE_MANAGER && w.intro().showManagerPlayTab) {
+            const MenuItem* tab = w.intro().playTab();
+            g.tapLayout(tab->getX() + 1, tab->getY() + 1);
+        } else if (w.state == MatchFields::STATE_GAME_TUTORIAL) {
+            g.tapLayout(static_cast<int>(g.c().CANVAS_HALF_WIDTH), 300);
+        }
+        g.frames(1);
+    }
+    ASSERT_EQ(w.state, MatchFields::STATE_LOSE);
+    EXPECT_EQ(w.timeLeft, 0);
+    GameRMS saved(g.ctx().platform.files());
+    saved.loadGameStats();
+    EXPECT_EQ(saved.GAME_PLAY_TIME, 70);
+
+    g.frames(400);  // the slide, the animation and perhaps a tip
+    if (g.boxOpen()) g.driver->execute("tap 5 5");
+    g.frames(2);
+    g.driver->execute("back");
+    g.frames(2);
+    EXPECT_EQ(g.status()["canvasState"], IN_MENU);
+    EXPECT_EQ(g.status()["screenState"], ZONE_SELECTION);
+}
+
+}  // namespace
