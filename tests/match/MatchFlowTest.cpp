@@ -11,6 +11,8 @@
 #include "game/match/LoseScreen.h"
 #include "game/match/MatchHud.h"
 #include "game/match/ResultScreen.h"
+#include "game/match/TutorialScreen.h"
+#include "game/match/ZoneIntroScreen.h"
 #include "locale/UIMessageCodes.h"
 #include "match/MatchFixture.h"
 #include "tools/Sprite1.h"
@@ -314,6 +316,82 @@ TEST_F(Flow, SchedulesFollowTheirRows) {
         }
         EXPECT_EQ(seen, k.variants) << "level " << k.level;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Flow, TheStreakRecordIsKeptWhenALevelIsWonOrQuit) {
+    playLevel(2);
+    w.playerScores.consectiveScore = 4;
+    clearOpponentRack();
+    run.runUntil([&] { return w.state == MatchFields::STATE_LEVEL_OVER; });
+    EXPECT_EQ(run.t.rms.LONGEST_STREAK, 4);
+    playLevel(3);
+    w.playerScores.consectiveScore = 6;
+    w.destroy();  // the pause menu's quit
+    GameRMS saved(run.t.platform.files());
+    saved.loadGameStats();
+    EXPECT_EQ(saved.LONGEST_STREAK, 6);
+}
+
+TEST_F(Flow, TheIntroShowsTheModelTheZoneUnlocksNext) {
+    struct Case {
+        int level, zone1, zone3, model, slot;
+    };
+    const Case cases[] = {
+        {1, 3, 0, 3, 0}, {1, 10, 0, 9, 0}, {6, 0, 0, 0, 1}, {11, 0, 7, 2, 3}, {11, 0, 30, 9, 2}};
+    for (const Case& k : cases) {
+        run.t.rms.ZONE1_COUNTER = k.zone1;
+        run.t.rms.ZONE3_COUNTER = k.zone3;
+        run.t.rms.saveZoneCounter();
+        run.startZone(k.level);
+        EXPECT_EQ(w.state, MatchFields::STATE_MANAGER);
+        EXPECT_EQ(w.intro().modelIndex, k.model) << "level " << k.level;
+        EXPECT_EQ(w.intro().quibImgPos, k.slot) << "level " << k.level;
+    }
+}
+
+TEST_F(Flow, TheTutorialsTickIsSavedAndItsPagesEndInLoading) {
+    run.startZone(1);
+    ASSERT_TRUE(run.runUntil([&] { return w.intro().showManagerPlayTab; }));
+    run.tapButton(w.intro().playTab());
+    ASSERT_EQ(w.state, MatchFields::STATE_GAME_TUTORIAL);
+    tapAt(c.GAME_TUTORIAL_ARROW_BOX_X + 1, c.GAME_TUTORIAL_ARROW_BOX_Y + 1);
+    EXPECT_EQ(w.tutorial().gameTutorialIndex, 0);
+    GameRMS saved(run.t.platform.files());
+    saved.loadZoneCounter();
+    EXPECT_FALSE(saved.isShowGameTutorialScreen);
+    for (int page = 0; page < 3; ++page) tapAt(c.CANVAS_HALF_WIDTH, 300);
+    EXPECT_EQ(w.state, MatchFields::STATE_LOADING);
+    // The next zone-1 start goes straight to loading.
+    run.startZone(1);
+    ASSERT_TRUE(run.runUntil([&] { return w.intro().showManagerPlayTab; }));
+    run.tapButton(w.intro().playTab());
+    EXPECT_EQ(w.state, MatchFields::STATE_LOADING);
+}
+
+TEST_F(Flow, TheLastLevelsResultHasNoNext) {
+    playLevel(15);
+    clearOpponentRack();
+    run.runUntil([&] { return w.state != MatchFields::STATE_AI_CURSOR_MOVE; });
+    ASSERT_EQ(w.state, MatchFields::STATE_ADD);
+    while (run.boxOpen()) {
+        run.tap(3, 3);
+        run.frame();
+    }
+    run.tap(3, 3);
+    ASSERT_EQ(w.state, MatchFields::STATE_LEVEL_OVER);
+    const auto shown = w.result().shownButtons();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->getX(), static_cast<int>(c.STATS_NEXT_X));  // Menu at the right
+    EXPECT_EQ(shown[1]->getX(), static_cast<int>(c.STATS_LIST_X));  // Replay at the left
+    // Replay restarts the zone at its first level, on its intro.
+    run.tapButton(w.result().replayButton());
+    EXPECT_EQ(w.gameLevel, 11);
+    EXPECT_EQ(w.state, MatchFields::STATE_MANAGER);
+    EXPECT_EQ(w.vectorPatterns_Stage_Three.size(), 4u);
 }
 
 }  // namespace

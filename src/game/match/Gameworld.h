@@ -62,6 +62,8 @@ class Gameworld : public MatchFields,
     void reInit() override;    // rebinds pictures after the pause menu
     void renderer() override;  // draws into the canvas bitmap
     void cycle(int deltaMs) override;
+    // The match is quit: a streak that is the longest yet is kept.
+    void destroy() override { recordLongestStreak(); }
 
     // ActionEvent: every match button reports here.
     void onFire(MenuActor* item, int itemId) override;
