@@ -119,6 +119,13 @@ TEST(DialogBoxTouch, AQuestionAnswersOnlyOnAButtonAnAlertAnywhere) {
     EXPECT_FALSE(box.YES);
 
     box.Alert(std::string("Done"));
+    g.frames(1);
+    // An alert's one button sits in the middle, hanging below the box's bottom edge.
+    const Constants& c = g.constants();
+    EXPECT_EQ(box.yesButton.x, static_cast<int>(c.CANVAS_WIDTH / 2) - BUTTON_W / 2);
+    const double top = c.CANVAS_HEIGHT / 2 - box.height / 2.0;
+    EXPECT_EQ(box.yesButton.y,
+              static_cast<int>(top + box.height - BUTTON_H + c.MYDIALOGBOX_PADDING_Y));
     box.touchRelesed(1, 1);
     EXPECT_TRUE(box.YES && box.NO);
 

@@ -11,6 +11,23 @@ using namespace shelltest;
 
 class OpeningOnEveryScreen : public ::testing::TestWithParam<ScreenCase> {};
 
+TEST(Opening, OnlyAReleaseStrictlyInsideTheCanvasOpensTheCanAndOnlyTheFirstPressSounds) {
+    GameRun run(1280, 800);  // a status-bar offset of 48 on an 800-high design
+    ASSERT_TRUE(run.load());
+    run.frames(20);
+    run.platform->pressBack();  // no to the login question
+    run.frames(1);
+    GameCanvas& canvas = run.canvas();
+    run.platform->tap(0, 300);         // on the left edge
+    run.platform->tap(500, 800 - 48);  // touch y reaches CANVAS_HEIGHT
+    run.frames(10);
+    EXPECT_FALSE(canvas.isCaneOpen);
+    EXPECT_EQ(run.platform->recordingSound().effectsPlayed().size(), 1u);  // the can, once
+    run.platform->tap(1, 0);                                               // touch y 48: inside
+    EXPECT_TRUE(canvas.isCaneOpen);
+    EXPECT_EQ(run.platform->recordingSound().effectsPlayed().size(), 1u);
+}
+
 TEST_P(OpeningOnEveryScreen, LoadsOpensTheCanAndRaisesTheFrothIntoTheMenus) {
     const ScreenCase sc = GetParam();
     GameRun run(sc.width, sc.height);

@@ -9,6 +9,7 @@
 #include <list>
 
 #include "android_google_singleapk/AssetFiles.h"
+#include "android_google_singleapk/LoadingOverlays.h"
 #include "android_google_singleapk/Settings.h"
 #include "android_google_singleapk/StartupError.h"
 #include "shell/ShellFixture.h"
@@ -184,4 +185,28 @@ TEST(AssetFiles, EntryNamesThatLeaveTheirFolderAreRefused) {
         EXPECT_FALSE(assetfiles::isSafeEntryName(bad)) << bad;
     for (const char* good : {"a.png", "1280x720/a.png", "a/b/", "a..b.png"})
         EXPECT_TRUE(assetfiles::isSafeEntryName(good)) << good;
+}
+
+TEST(LoadingScreen, TheHighlightRestsOnADotForMoreThan200MsAndWrapsAfterTheFifth) {
+    const Constants c = makeConstants(Profile::P1280x720, 1280, 720);
+    LoadingOverlays dots;
+    dots.lastTime = 0;
+    std::vector<int> shown;
+    for (int64_t now = 0; now <= 2400; now += 16) {
+        dots.animateSprite(now, c);
+        if (shown.empty() || shown.back() != dots.highlightX()) shown.push_back(dots.highlightX());
+    }
+    const int first = c.GAME_LOADING_SPRITE_STARTING_X;
+    const int pad = c.GAME_LOADING_SPRITE_PADDING_X;
+    ASSERT_GE(shown.size(), 7u);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], first + static_cast<int>(i % 5) * pad) << i;
+    // 208 ms is the first frame time past 200: the second dot lights on the frame after it.
+    LoadingOverlays again;
+    again.lastTime = 0;
+    again.animateSprite(192, c);
+    again.animateSprite(208, c);
+    EXPECT_EQ(again.highlightX(), first);
+    again.animateSprite(224, c);
+    EXPECT_EQ(again.highlightX(), first + pad);
 }
