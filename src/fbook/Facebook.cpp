@@ -162,7 +162,7 @@ void Facebook::chkForFacebookAppInstall() {
     out_.signOn.checkAppInstalled([this, alive](bool installed) {
         if (alive.expired()) return;
         if (!installed) {
-            out_.boxes.askLoginConfirmation();
+            if (out_.boxes) out_.boxes->askLoginConfirmation();
             registerUser();
             return;
         }
@@ -176,7 +176,7 @@ void Facebook::chkForFacebookAppInstall() {
 void Facebook::onSignOn(const platform::SignOnAnswer& answer) {
     // Cancelled, no active sign-in, failed, or a token that is not there: nothing changes.
     if (answer.result != platform::SignOnResult::Authorized || answer.accessToken.empty()) return;
-    out_.boxes.showWaiting();
+    if (out_.boxes) out_.boxes->showWaiting();
     callRegisterUserApi(answer.accessToken);
 }
 
@@ -285,7 +285,7 @@ void Facebook::dispatchReply(const std::string& body, Reply reply) {
         if (id && showLoginToFbPopup_ == 1) {
             showLoginToFbPopup_ = 0;
             commit();
-            out_.boxes.showWaiting();
+            if (out_.boxes) out_.boxes->showWaiting();
             updateStatus(out_.text(UIMessageCodes::FB_IS_PLAYING_RBT));
         }
     }
@@ -296,7 +296,10 @@ void Facebook::dispatchReply(const std::string& body, Reply reply) {
             return;
         }
         auto message = result ? textMember(*result, "message") : std::nullopt;
-        if (!message) return out_.boxes.endWaiting();
+        if (!message) {
+            if (out_.boxes) out_.boxes->endWaiting();
+            return;
+        }
         if (listener_) listener_->onDataRecieved(*message);
     } else if (code == USER_DOES_NOT_EXIST) {
         if (listener_) listener_->loginRequired();

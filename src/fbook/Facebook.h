@@ -55,7 +55,7 @@ class Facebook {
         platform::SignOn& signOn;
         std::function<void(const std::string& url)> openBrowser;
         std::function<std::string(int messageId)> text;  // the current language's texts
-        SocialBoxes& boxes;
+        SocialBoxes* boxes = nullptr;                    // may be given later: setBoxes
     };
 
     // `deviceId` from the device-identifier service; `timeStamp` the digits of
@@ -68,6 +68,8 @@ class Facebook {
     static std::string recordName();
 
     void setFacebookLisenter(FacebookListener* listener) { listener_ = listener; }
+    // The boxes belong to the canvas, which is made after its services.
+    void setBoxes(SocialBoxes* boxes) { out_.boxes = boxes; }
     // 1 while this installation has never been linked, 0 once it is.
     int SHOW_LOGIN_TO_FB_POPUP() const { return showLoginToFbPopup_; }
 

@@ -63,7 +63,7 @@ class SocialClientTest : public ::testing::Test {
                               signOn,
                               [this](const std::string& url) { opened.push_back(url); },
                               [](int id) { return "text" + std::to_string(id); },
-                              boxes};
+                              &boxes};
         auto fb = std::make_unique<Facebook>(out, s, deviceId, timeStamp);
         fb->setFacebookLisenter(&listener);
         return fb;
