@@ -48,4 +48,32 @@ TEST(Driver, PlaysTheRealGameFromTheLogoIntoTheMenusByCommands) {
     s = d.execute("background");
     s = d.execute("foreground");
     EXPECT_EQ(s["canvasState"], 3);
+    EXPECT_FALSE(s.contains("state"));  // no match yet
+
+    // Play, then the first zone's card: the match's fields join the answer.
+    auto tapButton = [&d](const json& answer, int id) {
+        for (const json& b : answer["buttons"]) {
+            if (b["id"] == id) {
+                return d.execute(
+                    "tap " + std::to_string(b["x"].get<int>() + b["width"].get<int>() / 2) + " " +
+                    std::to_string(b["y"].get<int>() + b["height"].get<int>() / 2));
+            }
+        }
+        ADD_FAILURE() << "no button " << id << " in " << answer["buttons"].dump();
+        return answer;
+    };
+    tapButton(s, 0);
+    s = d.execute("frames 30");
+    tapButton(s, 0);
+    s = d.execute("frames 30");
+    ASSERT_TRUE(s.contains("state")) << s.dump();
+    EXPECT_EQ(s["canvasState"], 4);
+    EXPECT_EQ(s["gameLevel"], 1);
+    EXPECT_EQ(s["aiCups"].size(), 6u);
+    EXPECT_EQ(s["userCups"].size(), 6u);
+    for (const char* field :
+         {"timeLeft", "toatalScore", "consectiveScore", "directionX", "velocityY",
+          "aitoxicityIncreases", "usertoxicityIncreases", "pattern"})
+        EXPECT_TRUE(s.contains(field)) << field;
+    EXPECT_TRUE(s["aiCups"][0].contains("cupType"));
 }
