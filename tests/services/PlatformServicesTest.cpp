@@ -177,8 +177,16 @@ TEST_F(InterstitialsTest, ShownUntilATapOrTheBackKey) {
     ASSERT_TRUE(ads->showing());
     ASSERT_NE(ads->picture(), nullptr);
     EXPECT_EQ(ads->picture()->width(), 4);
+    // Drawn over the paused frame: veiled, the picture as large as fits, centred.
+    platform::Bitmap frame(1280, 720, 0xFFFFFFFF);
+    ads->drawOver(frame);
+    EXPECT_EQ(frame.pixelAt(640, 360), 0xFF336699u);
+    EXPECT_EQ(frame.pixelAt(170, 10), 0xFF336699u);
+    EXPECT_NE(frame.pixelAt(150, 10), 0xFFFFFFFFu);
+    EXPECT_NE(frame.pixelAt(150, 10), 0xFF336699u);
     ads->tap();
     EXPECT_EQ(events, (Events{"shown", "clicked", "hidden", "activate"}));
+    EXPECT_EQ(ads->picture(), nullptr);
     EXPECT_FALSE(ads->showing());
 
     events.clear();

@@ -66,6 +66,18 @@ void Interstitials::hide() {
     if (activate_) activate_();
 }
 
+void Interstitials::drawOver(Bitmap& frame) const {
+    const Bitmap* shown = picture();
+    if (!shown || shown->width() <= 0 || shown->height() <= 0) return;
+    constexpr double kVeil = 0.7;
+    frame.blendFill({0, 0, frame.width(), frame.height()}, 0x000000, kVeil);
+    const double scale = std::min(static_cast<double>(frame.width()) / shown->width(),
+                                  static_cast<double>(frame.height()) / shown->height());
+    const int w = static_cast<int>(shown->width() * scale);
+    const int h = static_cast<int>(shown->height() * scale);
+    frame.drawScaled(*shown, {(frame.width() - w) / 2, (frame.height() - h) / 2, w, h});
+}
+
 void Interstitials::tap() {
     if (showing_ && listener_) listener_->adClicked();
 }

@@ -49,6 +49,9 @@ class Interstitials {
     bool ready() const { return ready_.has_value(); }
     // The picture on screen, for the platform to draw over the paused frame.
     const Bitmap* picture() const { return showing_ && shown_ ? &*shown_ : nullptr; }
+    // Draws the picture over `frame` (the paused game's last frame): a dark
+    // veil, then the picture as large as fits, centred, its shape kept.
+    void drawOver(Bitmap& frame) const;
 
   private:
     std::vector<std::filesystem::path> pictures() const;

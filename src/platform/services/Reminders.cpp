@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -84,9 +85,22 @@ void SystemdReminderArmer::arm(int delaySeconds, const std::string& title,
     });
 }
 
+std::unique_ptr<ReminderArmer> desktopReminderArmer() {
+    if (!SystemdReminderArmer::available()) return nullptr;
+    return std::make_unique<SystemdReminderArmer>();
+}
+
 LocalReminders::LocalReminders(const Files& files, ReminderArmer* armer,
                                std::function<int64_t()> nowEpochSeconds)
-    : files_(files), armer_(armer), now_(std::move(nowEpochSeconds)) {}
+    : files_(files), armer_(armer), now_(std::move(nowEpochSeconds)) {
+    if (!now_) {
+        now_ = [] {
+            return std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        };
+    }
+}
 
 std::string LocalReminders::alertJson(const std::string& text) {
     nlohmann::ordered_json alert;
@@ -104,7 +118,7 @@ void LocalReminders::scheduleReminder(const std::string& text, int delaySeconds)
     lastDelay_ = delaySeconds;
     ++scheduled_;
     const std::string alert = alertJson(text);
-    nlohmann::json kept = {{"due", (now_ ? now_() : 0) + delaySeconds}, {"alert", alert}};
+    nlohmann::json kept = {{"due", now_() + delaySeconds}, {"alert", alert}};
     const std::string bytes = kept.dump();
     files_.writeAtomic(STORAGE_FILE, std::vector<uint8_t>(bytes.begin(), bytes.end()));
     if (armer_) armer_->arm(delaySeconds, TITLE, text);

@@ -53,15 +53,19 @@ class SystemdReminderArmer final : public ReminderArmer {
     std::jthread worker_;
 };
 
+// The armer of this desktop: the user's systemd timers where there are
+// some, else none (the reminder is then only kept).
+std::unique_ptr<ReminderArmer> desktopReminderArmer();
+
 class LocalReminders {
   public:
     static constexpr const char* STORAGE_FILE = "reminder.json";
     static constexpr const char* TITLE = "Froth & Fame";
 
     // `armer` may be null (nothing is shown, the reminder is only kept);
-    // `nowEpochSeconds` is the wall clock.
+    // `nowEpochSeconds` is the wall clock, the system's by default.
     LocalReminders(const Files& files, ReminderArmer* armer,
-                   std::function<int64_t()> nowEpochSeconds);
+                   std::function<int64_t()> nowEpochSeconds = {});
 
     // Registering for remote pushes: there is no push service to register with here.
     void registerForPush() {}
