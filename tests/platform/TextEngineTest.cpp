@@ -66,6 +66,13 @@ TEST_F(TextEngineTest, MapsFontNamesToFaces) {
     EXPECT_NE(engine->measure(sample, style("Arial")), embedded);
     EXPECT_NE(engine->measure(sample, style("Calibri")), engine->measure(sample, style("Arial")));
     EXPECT_GT(engine->measure("酒杯", style("Rosemary")), 0);
+    // A face without Chinese hands the whole line to the embedded face, which
+    // has it, rather than drawing empty boxes.
+    EXPECT_EQ(engine->measure("你好 1", style("Arial")),
+              engine->measure("你好 1", style("embedded")));
+    // Cyrillic is in Carlito itself: no fallback there.
+    EXPECT_NE(engine->measure("Жизнь", style("Calibri")),
+              engine->measure("Жизнь", style("embedded")));
     EXPECT_GT(engine->measure(sample, style("Arial", 40)), engine->measure(sample, style("Arial")));
     EXPECT_GE(engine->lineHeight(style("Arial")), engine->ascent(style("Arial")));
 }

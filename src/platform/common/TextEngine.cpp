@@ -76,14 +76,15 @@ class SdlTextEngine final : public TextEngine {
   public:
     Line renderLine(const std::string& utf8, const TextStyle& style) override {
         const std::string text = firstLine(sanitizeUtf8(utf8));
-        TTF_Font* font = fontFor(style);
-        if (!font || text.empty()) return {&empty_, font ? TTF_FontAscent(font) : 0, 0};
+        if (text.empty()) return {&empty_, ascent(style), 0};
         const std::string key = cacheKey(text, style);
         if (auto it = index_.find(key); it != index_.end()) {
             lines_.splice(lines_.begin(), lines_, it->second);
             const Cached& c = *it->second;
             return {&c.bitmap, c.ascent, c.advance};
         }
+        TTF_Font* font = fontFor(style, text);
+        if (!font) return {&empty_, 0, 0};
         Cached entry{key, render(font, text, style.rgb), TTF_FontAscent(font), 0};
         int w = 0;
         int h = 0;
@@ -98,7 +99,7 @@ class SdlTextEngine final : public TextEngine {
 
     int measure(const std::string& utf8, const TextStyle& style) override {
         const std::string text = firstLine(sanitizeUtf8(utf8));
-        TTF_Font* font = fontFor(style);
+        TTF_Font* font = fontFor(style, text);
         if (!font || text.empty()) return 0;
         int w = 0;
         int h = 0;
@@ -159,26 +160,44 @@ class SdlTextEngine final : public TextEngine {
         }
     }
 
-    TTF_Font* fontFor(const TextStyle& style) {
+    // The face for the style; for a text with a character that face lacks
+    // (Chinese in "Arial", say) the embedded face, which has every script of
+    // the text tables, draws the whole line.
+    TTF_Font* fontFor(const TextStyle& style, const std::string& text = {}) {
         if (!ttf_.ok() || style.sizePx <= 0) return nullptr;
-        const FaceFiles& faces = facesFor(style.font);
-        const bool boldFile = style.bold && fileExists(faces.bold);
-        const char* file = boldFile ? faces.bold : faces.regular;
-        if (!fileExists(file)) file = kEmbeddedFace;
-        const FontKey key{file, style.sizePx, style.bold && !boldFile};
-        if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-        if (fonts_.size() >= kMaxOpenFonts) {
-            // Lines keep their pixels, not their font, so the cache may go.
-            fonts_.clear();
+        const Face face = faceFor(style);
+        TTF_Font* font = open({face.file, style.sizePx, face.emboldened});
+        if (font && !text.empty() && face.file != kEmbeddedFace && !covers(font, text)) {
+            if (TTF_Font* fallback = open({kEmbeddedFace, style.sizePx, style.bold}))
+                return fallback;
         }
-        FontPtr font(TTF_OpenFontIndex(file, style.sizePx, 0));
-        if (font) {
-            TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-            if (key.emboldened) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+        return font;
+    }
+
+    struct Face {
+        std::string file;
+        bool emboldened = false;
+    };
+
+    // Which file draws a font name, looked up once per name.
+    Face faceFor(const TextStyle& style) {
+        const std::string name = style.font + (style.bold ? "\x1f"
+                                                            "b"
+                                                          : "");
+        if (auto it = faces_.find(name); it != faces_.end()) return it->second;
+        const FaceFiles& files = facesFor(style.font);
+        const bool boldFile = style.bold && fileExists(files.bold);
+        Face face{boldFile ? files.bold : files.regular, style.bold && !boldFile};
+        if (!fileExists(face.file.c_str())) face = {kEmbeddedFace, style.bold};
+        faces_.emplace(name, face);
+        return face;
+    }
+
+    static bool covers(TTF_Font* font, const std::string& text) {
+        for (char32_t cp : decodeUtf8(text)) {
+            if (!TTF_GlyphIsProvided32(font, cp)) return false;
         }
-        TTF_Font* raw = font.get();
-        fonts_.emplace(key, std::move(font));
-        return raw;
+        return true;
     }
 
     struct FontKey {
@@ -188,7 +207,24 @@ class SdlTextEngine final : public TextEngine {
         auto operator<=>(const FontKey&) const = default;
     };
 
+    TTF_Font* open(const FontKey& key) {
+        if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+        if (fonts_.size() >= kMaxOpenFonts) {
+            // Lines keep their pixels, not their font, so the fonts may go.
+            fonts_.clear();
+        }
+        FontPtr font(TTF_OpenFontIndex(key.file.c_str(), key.size, 0));
+        if (font) {
+            TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+            if (key.emboldened) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+        }
+        TTF_Font* raw = font.get();
+        fonts_.emplace(key, std::move(font));
+        return raw;
+    }
+
     TtfLibrary ttf_;
+    std::map<std::string, Face> faces_;
     std::map<FontKey, FontPtr> fonts_;
     std::list<Cached> lines_;
     std::unordered_map<std::string, std::list<Cached>::iterator> index_;
