@@ -246,3 +246,57 @@ TEST(PlayTimeStatus, JoinsTheLeadInTheTimeAndItsUnit) {
     for (const auto& [seconds, status] : cases)
         EXPECT_EQ(GameCanvas::playTimeStatus(locale, seconds), status) << seconds;
 }
+
+TEST(PauseAndResume, ReturningToTheMainMenuRestartsTheTitleUnlessAPlainBoxIsOpen) {
+    InMenus game;
+    GameCanvas& canvas = game.canvas();
+    const auto music = [&game] { return game.platform->sound().currentMusic(); };
+    game.log.menuScreen = menuscreens::STATE_MAIN_MENU;
+    // The brand intro is a picture box without a popup id: the title keeps playing.
+    canvas.iconBox().Alert(std::string("Meet the models"));
+    game.platform->deactivate();
+    EXPECT_TRUE(music().empty());
+    game.platform->activate();
+    EXPECT_NE(music().find("title"), std::string::npos);
+    canvas.iconBox().setPopUpGenereted(false);
+
+    canvas.dialogBox().Ask(std::string("Share?"));
+    game.platform->deactivate();
+    game.platform->activate();
+    EXPECT_TRUE(music().empty());
+}
+
+TEST(PauseAndResume, TheBackgroundDuringLoadingPausesTheSoundAndNothingElse) {
+    GameRun game(1280, 720);
+    game.frames(3);  // the canvas exists, its pictures are still loading
+    ASSERT_NE(game.app->gameCanvas(), nullptr);
+    ASSERT_EQ(game.canvas().canvasState(), game.constants().CANVAS_STATE_LOADING);
+    game.platform->deactivate();
+    game.platform->activate();
+    EXPECT_TRUE(game.platform->sound().currentMusic().empty());
+    EXPECT_TRUE(game.load());
+}
+
+TEST(GoldenCupAlert, ShowsAtTheFirstThreeLevelStartsAndIsSavedEachTime) {
+    InMenus game;
+    GameCanvas& canvas = game.canvas();
+    GameRMS& rms = canvas.rms();
+    const int before = rms.SHOW_BONUS_POPUP_COUNTER;
+    ASSERT_GT(before, 0);
+    canvas.showBonusCupPopUp();
+    EXPECT_TRUE(canvas.iconBox().isPopUpGenerated());
+    EXPECT_EQ(canvas.iconBox().getMessage(),
+              canvas.context().locale.getMessage(UIMessageCodes::GAME_START_BONUS_CUP_ALERT_MSG));
+    EXPECT_EQ(canvas.iconBox().alignment, DialogBoxWithIcon::ALIGN_IMAGE_LEFT);
+    EXPECT_EQ(rms.SHOW_BONUS_POPUP_COUNTER, before - 1);
+    GameRMS reread(game.platform->files());
+    reread.loadBonusCupCounter();
+    EXPECT_EQ(reread.SHOW_BONUS_POPUP_COUNTER, before - 1);
+
+    // With every bonus picture won it is not shown, and nothing changes.
+    canvas.iconBox().setPopUpGenereted(false);
+    rms.BONUS_CUP_COUNTER = game.constants().BONUS_SCREEN_TOTAL_VELMORA_SMALL_IMAGES;
+    canvas.showBonusCupPopUp();
+    EXPECT_FALSE(canvas.iconBox().isPopUpGenerated());
+    EXPECT_EQ(rms.SHOW_BONUS_POPUP_COUNTER, before - 1);
+}
