@@ -144,8 +144,14 @@ TEST_F(Flow, AFullMeterWinsWithCupsStanding) {
     w.timeStateChanged = run.t.platform.currentTimeMillis();
     for (Cup& cup : w.user()->cups) cup.outSide = true;
     w.ai()->numberOfCups = 0;  // while the meter is full, an empty rack does not lose
+    w.playerScores.toatalScore = 300;
     run.frames(100);
     EXPECT_EQ(w.state, MatchFields::STATE_LEVEL_OVER);
+    GameRMS saved(run.t.platform.files());
+    saved.loadGameStats();
+    saved.loadZone();
+    EXPECT_EQ(saved.GAME_PLAY_TIME, w.levelTime);
+    EXPECT_EQ(saved.ZONE_ONE_SCORE, 300 + w.timeBonusScore);
 }
 
 TEST_F(Flow, TimeBonusesCountInTheLevelTimeAndTheBonus) {
@@ -233,6 +239,10 @@ TEST_F(Flow, LosingTheRackAndReplaying) {
     EXPECT_NE(w.lose().spriteGameOver(), nullptr);
     EXPECT_EQ(w.ai()->state, Actor::STATE_CHANGE_TURN_TO_AI);
     EXPECT_EQ(w.usertoxicityIncreases, 96);  // the meters stay as they are
+    GameRMS saved(run.t.platform.files());
+    saved.loadGameStats();
+    EXPECT_EQ(saved.GAME_PLAY_TIME, w.levelTime);
+    EXPECT_GT(saved.GAME_PLAY_TIME, 0);
 
     // The picture slides down, the animation plays, a tip always follows.
     run.runUntil([&] { return run.boxOpen(); }, 1000);
