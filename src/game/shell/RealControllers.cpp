@@ -57,8 +57,6 @@ class RealMatch : public MatchController, public MatchHost {
     void showAds() override { ctx_.services->showAds(); }
     void rateUS() override { ctx_.services->rateUS(); }
     void showBonusCupPopUp() override { ctx_.services->showBonusCupPopUp(); }
-    bool soundOn() const { return ctx_.canvas.soundOn; }
-    bool vibrationOn() const { return ctx_.canvas.vibrationOn; }
 
     // MatchHost: the menus, which exist from the end of loading on.
     void enterZoneSelection() override {
