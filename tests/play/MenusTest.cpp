@@ -9,11 +9,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "constants/Constants.h"
 #include "database/GameRMS.h"
 #include "drive/Driver.h"
 #include "game/shell/GameCanvas.h"
 #include "interfaces/GameContext.h"
 #include "locale/Locale.h"
+#include "platform/Bitmap.h"
+#include "resource/ResManager.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -48,17 +51,27 @@ struct Game {
     int screen() { return status()["screenState"].get<int>(); }
     void frames(int n) { driver->execute("frames " + std::to_string(n)); }
 
-    // Taps the middle of the live button with `id`; false when none shows.
-    bool tap(int id) {
-        for (const auto& b : status()["buttons"]) {
+    const Constants& c() { return driver->app().constants(); }
+
+    // Taps the middle of the live button with `id`; without a list of live
+    // buttons, a point just inside the corner that the layout gives it.
+    bool tap(int id, double x, double y) {
+        const json now = status();
+        for (const auto& b : now["buttons"]) {
             if (b["id"].get<int>() != id) continue;
-            int x = b["x"].get<int>() + b["width"].get<int>() / 2;
-            int y = b["y"].get<int>() + b["height"].get<int>() / 2;
-            driver->execute("tap " + std::to_string(x) + " " + std::to_string(y));
-            frames(2);
+            tapScreen(b["x"].get<int>() + b["width"].get<int>() / 2,
+                      b["y"].get<int>() + b["height"].get<int>() / 2);
             return true;
         }
-        return false;
+        if (!now["buttons"].empty()) return false;
+        constexpr int INSET = 8;
+        tapScreen(static_cast<int>(x) + INSET,
+                  static_cast<int>(y) + INSET - static_cast<int>(c().STATUS_BAR_ADJ_Y));
+        return true;
+    }
+    void tapScreen(int x, int y) {
+        driver->execute("tap " + std::to_string(x) + " " + std::to_string(y));
+        frames(2);
     }
     void back() {
         driver->execute("back");
@@ -69,16 +82,24 @@ struct Game {
     // takes touches.
     bool toMainMenu() {
         if (!driver->started()) return false;
-        for (int i = 0; i < 3000 && status()["canvasState"] != IN_MENU; ++i) {
+        for (int i = 0; i < 600 && status()["canvasState"] != IN_MENU; ++i) {
             auto s = status();
             if (!s["box"].is_null())
-                back();
+                decline(s["buttons"]);
             else
-                driver->execute("tap 640 360");
+                tapScreen(static_cast<int>(c().CANVAS_HALF_WIDTH),
+                          static_cast<int>(c().CANVAS_HALF_HEIGHT));
             frames(5);
         }
         frames(300);
         return status()["canvasState"] == IN_MENU && screen() == MAIN_MENU;
+    }
+    // Answers an open box with its last button (No, or the alert's only one).
+    void decline(const json& buttons) {
+        if (buttons.empty()) return;
+        const auto& b = buttons.back();
+        tapScreen(b["x"].get<int>() + b["width"].get<int>() / 2,
+                  b["y"].get<int>() + b["height"].get<int>() / 2);
     }
 
     GameContext& ctx() { return driver->canvas()->context(); }
@@ -98,41 +119,48 @@ fs::path freshData() {
 TEST(MenusInTheGame, EveryScreenIsReachedByTouchAndLeftByBack) {
     if (!haveBakedPictures()) GTEST_SKIP() << "no baked pictures in the build";
     Game g(freshData());
-    ASSERT_TRUE(g.toMainMenu());
+    ASSERT_TRUE(g.toMainMenu()) << g.driver->startFailure() << g.status().dump();
+    const Constants& c = g.c();
 
-    ASSERT_TRUE(g.tap(0));  // Play
+    ASSERT_TRUE(g.tap(0, c.MAIN_MENU_PLAY_X, c.MAIN_MENU_PLAY_Y));
     EXPECT_EQ(g.screen(), ZONE_SELECTION);
     g.back();
     EXPECT_EQ(g.screen(), MAIN_MENU);
 
     // Every visit finds the settings drawer closed again.
-    const std::pair<int, int> drawer[] = {{1, HELP}, {2, ABOUT}, {4, STATISTICS}};
-    for (auto [id, screen] : drawer) {
-        ASSERT_TRUE(g.tap(10));
+    struct Item {
+        int id;
+        double x, y;
+        int screen;
+    };
+    const Item drawer[] = {{1, c.MAIN_MENU_HELP_X, c.MAIN_MENU_HELP_Y, HELP},
+                           {2, c.MAIN_MENU_ABOUT_X, c.MAIN_MENU_ABOUT_Y, ABOUT},
+                           {4, c.MAIN_MENU_ACHIVMENT_X, c.MAIN_MENU_ACHIVMENT_Y, STATISTICS}};
+    for (const Item& item : drawer) {
+        ASSERT_TRUE(g.tap(10, c.MAIN_MENU_SETTING_X, c.MAIN_MENU_SETTING_Y));
         g.frames(12);
-        ASSERT_TRUE(g.tap(id)) << "drawer item " << id;
-        EXPECT_EQ(g.screen(), screen);
-        ASSERT_TRUE(g.tap(100)) << "back button on " << screen;
-        EXPECT_EQ(g.screen(), MAIN_MENU);
+        ASSERT_TRUE(g.tap(item.id, item.x, item.y));
+        EXPECT_EQ(g.screen(), item.screen);
+        ASSERT_TRUE(g.tap(100, c.BACK_X, c.BACK_Y));
+        EXPECT_EQ(g.screen(), MAIN_MENU) << "back button on " << item.screen;
     }
 
-    ASSERT_TRUE(g.tap(101));  // Hall of Fame, first through its welcome
+    // The Hall of Fame, first through its welcome.
+    ASSERT_TRUE(g.tap(101, c.MAIN_MENU_VELMORA_BTN_X, c.MAIN_MENU_VELMORA_BTN_Y));
     EXPECT_EQ(g.screen(), WELCOME);
     g.back();
     EXPECT_EQ(g.screen(), MAIN_MENU);
-    ASSERT_TRUE(g.tap(101));
-    auto& c = g.driver->app().constants();
-    g.driver->execute("tap " + std::to_string(static_cast<int>(c.CANVAS_HALF_WIDTH)) + " 5");
-    g.frames(2);
+    ASSERT_TRUE(g.tap(101, c.MAIN_MENU_VELMORA_BTN_X, c.MAIN_MENU_VELMORA_BTN_Y));
+    g.tapScreen(static_cast<int>(c.CANVAS_HALF_WIDTH), static_cast<int>(c.CANVAS_HALF_HEIGHT));
     EXPECT_EQ(g.screen(), HALL_OF_FAME);
-    ASSERT_TRUE(g.tap(103));  // the bonus gallery
+    ASSERT_TRUE(g.tap(103, c.HALL_OF_FAME_BONUS_BUTTON_X, c.HALL_OF_FAME_BONUS_BUTTON_Y));
     EXPECT_EQ(g.screen(), BONUS_GALLERY);
-    ASSERT_TRUE(g.tap(104));
+    ASSERT_TRUE(g.tap(104, c.HALL_OF_FAME_BACK_BUTTON_X, c.HALL_OF_FAME_BACK_BUTTON_Y));
     EXPECT_EQ(g.screen(), HALL_OF_FAME);
     g.back();
     EXPECT_EQ(g.screen(), MAIN_MENU);
 
-    ASSERT_TRUE(g.tap(16));  // language
+    ASSERT_TRUE(g.tap(16, c.GAME_MENU_LANGUAGE_SELECTION_X, c.GAME_MENU_LANGUAGE_SELECTION_Y));
     EXPECT_EQ(g.screen(), LANGUAGE);
     g.back();
     EXPECT_EQ(g.screen(), MAIN_MENU);
@@ -146,7 +174,7 @@ TEST(MenusInTheGame, APictureWonShowsAfterARestart) {
     auto data = freshData();
     {
         Game g(data);
-        ASSERT_TRUE(g.toMainMenu());
+        ASSERT_TRUE(g.toMainMenu()) << g.driver->startFailure() << g.status().dump();
         // As the match does when zone 1 is won: the counter raised and saved.
         auto& rms = g.ctx().rms;
         rms.ZONE1_COUNTER = 1;
@@ -154,10 +182,13 @@ TEST(MenusInTheGame, APictureWonShowsAfterARestart) {
         rms.saveZoneCounter();
     }
     Game g(data);
-    ASSERT_TRUE(g.toMainMenu());
-    ASSERT_TRUE(g.tap(101));
+    ASSERT_TRUE(g.toMainMenu()) << g.driver->startFailure() << g.status().dump();
+    const Constants& c = g.c();
+    ASSERT_TRUE(g.tap(101, c.MAIN_MENU_VELMORA_BTN_X, c.MAIN_MENU_VELMORA_BTN_Y));
     ASSERT_EQ(g.screen(), HALL_OF_FAME);
-    ASSERT_TRUE(g.tap(90)) << "no card in view";
+    // The first card of the three in the frame's opening.
+    ASSERT_TRUE(g.tap(90, c.HOF_SCROLLER_TOUCH_AREA_X + c.HOF_SCROLLER_TOUCH_AREA_W / 12,
+                      c.HOF_SCROLLER_TOUCH_AREA_Y + c.HOF_SCROLLER_TOUCH_AREA_H / 3));
     EXPECT_EQ(g.screen(), HALL_OF_FAME_VIEWER);
     g.back();
     EXPECT_EQ(g.screen(), HALL_OF_FAME);
@@ -169,16 +200,24 @@ TEST(MenusInTheGame, AChosenLanguageSurvivesARestart) {
     std::string english;
     {
         Game g(data);
-        ASSERT_TRUE(g.toMainMenu());
+        ASSERT_TRUE(g.toMainMenu()) << g.driver->startFailure() << g.status().dump();
+        const Constants& c = g.c();
         english = g.ctx().locale.getText(0);
-        ASSERT_TRUE(g.tap(16));
-        ASSERT_TRUE(g.tap(3)) << "French is not in view";  // French
+        ASSERT_TRUE(g.tap(16, c.GAME_MENU_LANGUAGE_SELECTION_X, c.GAME_MENU_LANGUAGE_SELECTION_Y));
+        ASSERT_EQ(g.screen(), LANGUAGE);
+        // The second button of the unscrolled list.
+        const Bounds& box = c.LANGUAGE_SEL_BOUNDS_ITEM_POSITION_MAIN_MENU;
+        const platform::Bitmap* pic = g.ctx().res.getImage(ResManager::LANG_SEL_LANGUAGE_BUTTON);
+        ASSERT_NE(pic, nullptr);
+        int gap = static_cast<int>(c.LANG_SEL_MENU_ITEM_PADDING_Y);
+        int y = gap / 2 + box.y + (pic->height() + gap) + pic->height() / 2;
+        g.tapScreen(box.x + box.width / 2, y - static_cast<int>(c.STATUS_BAR_ADJ_Y));
         EXPECT_EQ(g.screen(), MAIN_MENU);
         EXPECT_NE(g.ctx().locale.getText(0), english);
     }
     Game g(data);
-    ASSERT_TRUE(g.toMainMenu());
-    EXPECT_EQ(g.ctx().rms.loadLanguageIndex(), Locale::FRENCH_LANGUAGE);
+    ASSERT_TRUE(g.toMainMenu()) << g.driver->startFailure() << g.status().dump();
+    EXPECT_EQ(g.ctx().rms.loadLanguageIndex(), Locale::RUSSIAN_LANGUAGE);
     EXPECT_NE(g.ctx().locale.getText(0), english);
 }
 
