@@ -30,16 +30,19 @@ struct Seen {
 };
 
 struct Scripted {
-    int status = 200;
+    Scripted(int status = 200, std::string body = "", int delayMs = 0, std::string location = "")
+        : status(status), body(std::move(body)), delayMs(delayMs), location(std::move(location)) {}
+    int status;
     std::string body;
-    int delayMs = 0;
+    int delayMs;
+    std::string location;  // a redirect's target
 };
 
 class LoopbackService {
   public:
     LoopbackService() {
         auto handle = [this](const httplib::Request& req, httplib::Response& res) {
-            Scripted reply{404, "", 0};
+            Scripted reply(404);
             {
                 std::lock_guard lock(mutex_);
                 seen_.push_back(
@@ -49,6 +52,7 @@ class LoopbackService {
             if (reply.delayMs > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
             res.status = reply.status;
+            if (!reply.location.empty()) res.set_header("Location", reply.location);
             res.set_content(reply.body, "application/json");
         };
         server_.Get(".*", handle);
