@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "platform/Bitmap.h"
 #include "platform/ScratchFolder.h"
@@ -25,8 +26,9 @@ int chan(uint32_t argb, int shift) {
 ::testing::AssertionResult near(uint32_t got, uint32_t want, int tol = 1) {
     for (int shift : {24, 16, 8, 0}) {
         if (std::abs(chan(got, shift) - chan(want, shift)) > tol) {
-            return ::testing::AssertionFailure()
-                   << std::hex << "got 0x" << got << " want 0x" << want;
+            std::ostringstream m;
+            m << std::hex << "got 0x" << got << " want 0x" << want;
+            return ::testing::AssertionFailure() << m.str();
         }
     }
     return ::testing::AssertionSuccess();
@@ -240,6 +242,36 @@ TEST(Bitmap, SavesAPngThatDecodesBack) {
     EXPECT_TRUE(near(back->pixelAt(0, 0), kRed));
     EXPECT_TRUE(near(back->pixelAt(4, 2), 0x80336699, 2));
     EXPECT_FALSE(back->opaque());
+}
+
+TEST(Bitmap, DecodesJpegAndPalettePictures) {
+    if (std::system("command -v convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "no ImageMagick";
+    platform::initImageCodecs();
+    const ScratchFolder dir("froth-decode");
+    struct Case {
+        const char* file;
+        const char* spec;  // ImageMagick's description of the picture
+        uint32_t want;
+    };
+    const Case cases[] = {
+        {"red.jpg", "xc:#FF0000", kRed},
+        {"green8.png", "xc:#00FF00 PNG8:", 0xFF00FF00},
+        {"clear8.png", "xc:#00FF0000 PNG8:", 0},  // a clear palette entry
+    };
+    for (const Case& c : cases) {
+        const std::string spec = c.spec;
+        const size_t colon = spec.find(' ');
+        const std::string prefix = colon == std::string::npos ? "" : spec.substr(colon + 1);
+        const std::string cmd = "convert -size 4x3 " + spec.substr(0, colon) + " " + prefix +
+                                (dir / c.file).string() + " 2>/dev/null";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        std::string error;
+        const auto img = platform::decodeImageFile((dir / c.file).string(), error);
+        ASSERT_TRUE(img) << error;
+        EXPECT_EQ(img->width(), 4);
+        EXPECT_TRUE(near(img->pixelAt(2, 1), c.want, 3)) << c.file;
+        EXPECT_EQ(img->opaque(), (c.want >> 24) == 0xFF) << c.file;
+    }
 }
 
 TEST(Bitmap, DecodeReportsAMissingFile) {

@@ -12,6 +12,37 @@ void initImageCodecs() {
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+
+// Pixels straight from the decoder's own layout into the bitmap, one pass:
+// RGBA from PNG is premultiplied on the way, RGB from JPEG only reordered.
+// Palettes and colour keys take the general path through an ARGB surface.
+bool convertDirect(SDL_Surface* s, Bitmap& out) {
+    const Uint32 format = s->format->format;
+    if (SDL_ISPIXELFORMAT_INDEXED(format) || SDL_HasColorKey(s)) return false;
+    if (SDL_ISPIXELFORMAT_ALPHA(format)) {
+        return SDL_PremultiplyAlpha(s->w, s->h, format, s->pixels, s->pitch,
+                                    SDL_PIXELFORMAT_ARGB8888, out.pixels(),
+                                    out.width() * kBytesPerPixel) == 0;
+    }
+    return SDL_ConvertPixels(s->w, s->h, format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888,
+                             out.pixels(), out.width() * kBytesPerPixel) == 0;
+}
+
+bool convertGeneral(SDL_Surface* s, Bitmap& out) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    const int rc =
+        SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                             SDL_PIXELFORMAT_ARGB8888, out.pixels(), out.width() * kBytesPerPixel);
+    SDL_FreeSurface(argb);
+    return rc == 0;
+}
+
+}  // namespace
+
 std::optional<Bitmap> decodeImageFile(const std::string& path, std::string& error) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
@@ -19,17 +50,9 @@ std::optional<Bitmap> decodeImageFile(const std::string& path, std::string& erro
         return std::nullopt;
     }
     Bitmap out(loaded->w, loaded->h);
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    const bool ok = convertDirect(loaded, out) || convertGeneral(loaded, out);
     SDL_FreeSurface(loaded);
-    if (!argb) {
-        error = path + ": " + SDL_GetError();
-        return std::nullopt;
-    }
-    const int rc =
-        SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
-                             SDL_PIXELFORMAT_ARGB8888, out.pixels(), out.width() * 4);
-    SDL_FreeSurface(argb);
-    if (rc != 0) {
+    if (!ok) {
         error = path + ": " + SDL_GetError();
         return std::nullopt;
     }
