@@ -108,6 +108,12 @@ const json* resultOf(const json& reply) {
     return it != reply.end() && it->is_object() ? &*it : nullptr;
 }
 
+// Compact JSON text. A text that is not UTF-8 (a damaged record's) is sent
+// with replacement characters rather than failing the request.
+std::string compact(const json& body) {
+    return body.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 std::string gameIdText() {
     return std::to_string(static_cast<int>(Facebook::GAME_ID));
 }
@@ -208,7 +214,7 @@ void Facebook::callRegisterUserApi(const std::string& token) {
                  {"game_id", GAME_ID},
                  {"user_access_token", token},
                  {"time_stamp", timeStamp_}};
-    send("POST", "/api/registerUser", body.dump(), Reply::RegisterUser);
+    send("POST", "/api/registerUser", compact(body), Reply::RegisterUser);
 }
 
 void Facebook::getUserInfo() {
@@ -216,7 +222,7 @@ void Facebook::getUserInfo() {
                  {"time_stamp", timeStamp_},
                  {"platform", PLATFORM},
                  {"game_id", GAME_ID}};
-    send("POST", "/api/userinfo", body.dump(), Reply::UserInfo);
+    send("POST", "/api/userinfo", compact(body), Reply::UserInfo);
 }
 
 void Facebook::updateStatus(const std::string& message) {
@@ -225,8 +231,7 @@ void Facebook::updateStatus(const std::string& message) {
                  {"message", message},
                  {"platform", PLATFORM},
                  {"game_id", GAME_ID}};
-    send("POST", "/api/statuses", body.dump(-1, ' ', false, json::error_handler_t::replace),
-         Reply::Status);
+    send("POST", "/api/statuses", compact(body), Reply::Status);
 }
 
 void Facebook::updateScore(int score) {
@@ -235,7 +240,7 @@ void Facebook::updateScore(int score) {
                  {"score", score},
                  {"platform", PLATFORM},
                  {"game_id", GAME_ID}};
-    send("POST", "/api/scores", body.dump(), Reply::Score);
+    send("POST", "/api/scores", compact(body), Reply::Score);
 }
 
 void Facebook::getGamesDetails() {
@@ -256,11 +261,15 @@ void Facebook::send(const std::string& method, const std::string& path, std::str
     });
 }
 
+std::string Facebook::textOf(int messageId) const {
+    return out_.text ? out_.text(messageId) : std::string();
+}
+
 // ---- Replies -------------------------------------------------------------------
 
 void Facebook::onAnswer(const platform::HttpResponse& response, Reply reply) {
     if (response.status != HTTP_OK && response.status != HTTP_FOUND && listener_)
-        listener_->onErrorRecieved(out_.text(UIMessageCodes::FACEBOOK_INTERNAL_SERVER_ERROR_MSG));
+        listener_->onErrorRecieved(textOf(UIMessageCodes::FACEBOOK_INTERNAL_SERVER_ERROR_MSG));
     // No answer, or a refusal: the transport failed and the alert above is all.
     if (response.status == 0 || response.status >= HTTP_CLIENT_ERROR) return;
     if (response.body.size() > MAX_REPLY_BYTES) return;
@@ -286,7 +295,7 @@ void Facebook::dispatchReply(const std::string& body, Reply reply) {
             showLoginToFbPopup_ = 0;
             commit();
             if (out_.boxes) out_.boxes->showWaiting();
-            updateStatus(out_.text(UIMessageCodes::FB_IS_PLAYING_RBT));
+            updateStatus(textOf(UIMessageCodes::FB_IS_PLAYING_RBT));
         }
     }
 
@@ -307,6 +316,6 @@ void Facebook::dispatchReply(const std::string& body, Reply reply) {
         // A failure always says something: its own text, or the server-error text.
         listener_->onErrorRecieved(
             textMember(parsed, "error_message")
-                .value_or(out_.text(UIMessageCodes::FACEBOOK_INTERNAL_SERVER_ERROR_MSG)));
+                .value_or(textOf(UIMessageCodes::FACEBOOK_INTERNAL_SERVER_ERROR_MSG)));
     }
 }

@@ -97,6 +97,7 @@ class Facebook {
     void onSignOn(const platform::SignOnAnswer& answer);
     void dispatchReply(const std::string& body, Reply reply);
     void commit();
+    std::string textOf(int messageId) const;
 
     Outside out_;
     SocialSettings settings_;

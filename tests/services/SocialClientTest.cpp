@@ -337,6 +337,18 @@ TEST_F(SocialClientTest, ADamagedRecordLeavesTheStartUnlinked) {
     }
 }
 
+TEST_F(SocialClientTest, ARecordWithTextsThatAreNotUtf8StillMakesRequests) {
+    ASSERT_TRUE(files.writeRecord(Facebook::recordName(),
+                                  *LinkRecord{"\xff\xfe", "f\xc3", "7", 0}.encode()));
+    platform::HeadlessHttp offline;
+    auto fb = client(service.base(), &offline);
+    EXPECT_EQ(fb->SHOW_LOGIN_TO_FB_POPUP(), 0);
+    fb->getUserInfo();
+    fb->updateStatus("x");
+    ASSERT_EQ(offline.requests().size(), 2u);
+    for (const auto& r : offline.requests()) EXPECT_TRUE(json::accept(r.body)) << r.body;
+}
+
 TEST(LinkRecord, BytesAreBigEndianCountedTextsAndOneInt) {
     const LinkRecord r{"12", "fb", "", 0x01020304};
     const std::vector<uint8_t> expected = {0, 2, '1', '2', 0, 2, 'f', 'b', 0, 0, 1, 2, 3, 4};
