@@ -1,6 +1,7 @@
 #include "screens/Tour.h"
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 
 #include "constants/Codes.h"
@@ -11,6 +12,7 @@
 #include "game/frontend/MainMenuScreen.h"
 #include "game/frontend/PauseScreen.h"
 #include "game/match/Gameworld.h"
+#include "game/match/ZoneIntroScreen.h"
 #include "game/shell/GameCanvas.h"
 #include "interfaces/GameContext.h"
 #include "platform/Files.h"
@@ -210,11 +212,18 @@ std::string Tour::describe() {
 
 void Tour::observe() {
     const std::string name = describe();
+    if (options_.trace && name != lastSeen_) {
+        std::cerr << options_.run << " frame " << driver_->platform().framesRun() << ": " << name
+                  << "\n";
+        lastSeen_ = name;
+    }
     if (seen_.insert(name).second) shoot(name);
 }
 
 void Tour::answerBox() {
-    // A question is answered no, an alert confirmed: the back key does both.
+    // A box is drawn from the frame after it opens. A question is answered
+    // no, an alert confirmed: the back key does both.
+    frames(2);
     observe();
     driver_->execute("back");
     frames(1);
@@ -342,6 +351,21 @@ void Tour::visitGalleries(bool unlocked) {
     frames(SETTLE_FRAMES);
 }
 
+// The zone intro's Play tab, once it has come in.
+void Tour::leaveIntro() {
+    // The driver lists the tab before it shows; it takes touches only once shown.
+    auto tabShown = [&] {
+        Gameworld* w = realGameworld(driver_->canvas()->gameWorld());
+        return matchState() != Match::STATE_MANAGER || (w && w->intro().showManagerPlayTab);
+    };
+    until(tabShown, 2000);
+    if (matchState() == Match::STATE_MANAGER) {
+        frames(SETTLE_FRAMES);
+        observe();
+        tapAny({});
+    }
+}
+
 bool Tour::startZone(int zone) {
     if (screenState() != Menu::STATE_ZONE_SELECTION) {
         if (!tap(Main::ITEM_MAIN_MENU_PLAY)) return false;
@@ -357,15 +381,27 @@ bool Tour::startZone(int zone) {
     return canvasState() == Codes::CANVAS_STATE_IN_GAME;
 }
 
+// Taps the middle until the match leaves `state`; false when it never does.
+bool Tour::tapToLeave(int state) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        tapMiddle();
+        frames(1);
+        if (matchState() != state) return true;
+        if (options_.trace) std::cerr << options_.run << ": a tap was not taken\n";
+        frames(SETTLE_FRAMES);
+    }
+    return false;
+}
+
 void Tour::throwOnce() {
     if (!until([&] { return matchState() == Match::STATE_CURSOR_MOVE; }, 3000))
         return note("aiming never began");
     frames(20);
     shoot("match-aiming-direction");
-    tapMiddle();
+    if (!tapToLeave(Match::STATE_CURSOR_MOVE)) return note("the direction tap is never taken");
     frames(15);
     shoot("match-aiming-power");
-    tapMiddle();
+    if (!tapToLeave(Match::STATE_VELOCITY_BAR)) return note("the power tap is never taken");
     frames(10);
     shoot("match-ball-in-flight");
     seen_.insert("match-aiming-direction");
@@ -406,7 +442,7 @@ void Tour::playToLevelEnd() {
         if (boxOpen()) {
             answerBox();
         } else if (s == Match::STATE_MANAGER) {
-            tapAny({});
+            leaveIntro();
         } else if (s == Match::STATE_GAME_TUTORIAL) {
             tapMiddle();
         } else if (s == Match::STATE_CURSOR_MOVE) {
@@ -421,7 +457,7 @@ void Tour::loseOnTheClock() {
     auto lost = [&] { return matchState() == Match::STATE_LOSE; };
     for (int i = 0; i < 20000 && !lost(); ++i) {
         if (boxOpen()) answerBox();
-        if (matchState() == Match::STATE_MANAGER) tapAny({});
+        if (matchState() == Match::STATE_MANAGER) leaveIntro();
         if (matchState() == Match::STATE_GAME_TUTORIAL) tapMiddle();
         frames(1);
     }
@@ -436,7 +472,7 @@ void Tour::loseOnTheClock() {
 void Tour::visitMatch() {
     if (!startZone(1)) return;
     // The intro's Play tab, then the tutorial's pages one by one.
-    tapAny({});
+    leaveIntro();
     frames(2);
     for (int page = 1; page < 10 && matchState() == Match::STATE_GAME_TUTORIAL; ++page) {
         frames(SETTLE_FRAMES);
@@ -453,7 +489,14 @@ void Tour::visitMatch() {
     // Five levels won: results, the rate-us step after the fourth, the reward after the fifth.
     for (int level = 1; level <= LEVELS_PER_ZONE; ++level) {
         playToLevelEnd();
-        until([&] { return matchState() == Match::STATE_LEVEL_OVER; }, 600);
+        // A won picture shows before the result; a touch moves on.
+        for (int i = 0; i < 20 && matchState() != Match::STATE_LEVEL_OVER; ++i) {
+            frames(SETTLE_FRAMES * 2);
+            observe();
+            if (boxOpen()) answerBox();
+            tapMiddle();
+            frames(2);
+        }
         frames(SETTLE_FRAMES * 4);
         if (level == 1 || level == LEVELS_PER_ZONE)
             shoot("match-result-level-" + std::to_string(level));
@@ -478,8 +521,9 @@ void Tour::visitUnlocked() {
     visitGalleries(true);
     for (int zone = 2; zone <= 3; ++zone) {
         if (!startZone(zone)) continue;
+        leaveIntro();
         shoot("match-intro-zone-" + std::to_string(zone));
-        tapAny({});
+        frames(2);
         until([&] { return matchState() == Match::STATE_CURSOR_MOVE; }, 3000);
         frames(20);
         shoot("match-aiming-zone-" + std::to_string(zone));

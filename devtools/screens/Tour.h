@@ -26,6 +26,8 @@ class Tour {
         std::string run;
         // Writes saved state before the game starts (null: a first start).
         std::function<void(GameRMS&)> savedState;
+        // Prints every change of screen on stderr.
+        bool trace = false;
     };
 
     explicit Tour(Options options);
@@ -74,12 +76,15 @@ class Tour {
     void quitQuestions();
     void playToLevelEnd();
     bool startZone(int zone);
+    void leaveIntro();
     void throwOnce();
+    bool tapToLeave(int state);
     void loseOnTheClock();
 
     Options options_;
     std::unique_ptr<Driver> driver_;
     std::set<std::string> seen_;
+    std::string lastSeen_;
     int written_ = 0;
     std::vector<std::string> problems_;
 };

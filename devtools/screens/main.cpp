@@ -25,14 +25,13 @@ void everythingWon(GameRMS& rms) {
     rms.ZONE1_COUNTER = GameRMS::MAX_ZONE_ONE_IMAGES;
     rms.ZONE2_COUNTER = GameRMS::MAX_ZONE_TWO_IMAGES;
     rms.ZONE3_COUNTER = GameRMS::MAX_ZONE_THREE_IMAGES;
+    rms.isShowHOFWelcomeScreen = false;
+    rms.isShowGameTutorialScreen = false;
     rms.saveZoneCounter();
     rms.BONUS_CUP_COUNTER = GameRMS::BONUS_SCREEN_TOTAL_VELMORA_SMALL_IMAGES;
     rms.BONUS_UNLOCK_ARRAY.fill(1);
-    rms.saveBonusCupCounter();
-    rms.isShowHOFWelcomeScreen = false;
-    rms.isShowGameTutorialScreen = false;
     rms.SHOW_BONUS_POPUP_COUNTER = 0;
-    rms.saveCountersAndBooleans();
+    rms.saveBonusCupCounter();
 }
 
 }  // namespace
@@ -47,6 +46,8 @@ int main(int argc, char** argv) {
                    "0 English, 1 Russian, 2 Chinese, 3 French, 4 Spanish, 5 Italian")
         ->check(CLI::Range(0, GameRMS::LANGUAGE_COUNT - 1));
     cli.add_option("--out", out, "the folder for the pictures (default ./screens)");
+    bool trace = false;
+    cli.add_flag("--trace", trace, "print every change of screen");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     options.language = language;
     options.appFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
     options.outFolder = out;
+    options.trace = trace;
 
     int written = 0;
     std::vector<std::string> problems;
