@@ -81,16 +81,12 @@ int& Gameworld::zoneSum(int zoneNumber) {
 }
 
 int Gameworld::levelTimeLimit(int level) const {
-    return levels::TIME_LIMIT[static_cast<std::size_t>(std::clamp(level, 1, levels::LEVELS) - 1)];
+    return Codes::timeLimitOfLevel(std::clamp(level, 1, levels::LEVELS));
 }
 
 int Gameworld::meterStep(int level) const {
     const Constants& c = ctx_.constants;
-    const int zone = zoneOf(level);
-    const int cups = zone == 1   ? c.CUPS_IN_LEVEL_1
-                     : zone == 2 ? c.CUPS_IN_LEVEL_2
-                                 : c.CUPS_IN_LEVEL_3;
-    return static_cast<int>(c.TOXICITY_METER_WIDTH / cups);
+    return static_cast<int>(c.TOXICITY_METER_WIDTH / Codes::cupsInZone(zoneOf(level)));
 }
 
 // ---- Level start -----------------------------------------------------------
@@ -156,13 +152,8 @@ void Gameworld::initGameLevel(int level) {
     timeLeft = totalGameTime = levelTimeLimit(level);
     timeDisplay = std::to_string(timeLeft);
 
-    const int zone = zoneOf(level);
-    const int cups = zone == 1   ? c.CUPS_IN_LEVEL_1
-                     : zone == 2 ? c.CUPS_IN_LEVEL_2
-                                 : c.CUPS_IN_LEVEL_3;
-    const int widest = zone == 1   ? c.MAX_CUP_IN_ROW_LEVEL_1
-                       : zone == 2 ? c.MAX_CUP_IN_ROW_LEVEL_2
-                                   : c.MAX_CUP_IN_ROW_LEVEL_3;
+    const int cups = Codes::cupsInZone(zoneOf(level));
+    const int widest = Codes::maxCupInRowOfZone(zoneOf(level));
     // The opponent's rack copies the player's pattern: the player's side first.
     ai_.reset();
     user_ = std::make_unique<Player>(ctx_, *this, *this);

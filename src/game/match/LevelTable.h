@@ -1,6 +1,5 @@
 #pragma once
-// What changes from level to level: the time limit, and the row of the
-// opponent's hit-or-miss schedules. The rows do not follow the zones: level 6
+// The opponent's hit-or-miss schedules, by level. The rows do not follow the zones: level 6
 // throws like levels 4 and 5, levels 11 and 12 like level 10.
 #include <array>
 #include <vector>
@@ -8,10 +7,6 @@
 namespace levels {
 
 constexpr int LEVELS = 15;
-
-// Seconds on the clock, by level 1..15.
-constexpr std::array<int, LEVELS> TIME_LIMIT{70, 70, 65,  60,  50,  90, 85, 70,
-                                             65, 60, 130, 115, 100, 94, 93};
 
 // The schedule variants of each row: 1 an aimed throw, 0 a planned miss,
 // front first. A row with one variant uses it whatever is drawn.

@@ -46,9 +46,7 @@ void Actor::buildRack(RackSide side, int cupCount, int pattern, int collisionWid
 }
 
 void Actor::powerGenration() {
-    const Constants& c = ctx_.constants;
-    const int zone = MatchFields::zoneOf(world_.gameLevel);
-    const int n = zone == 1 ? c.CUPS_IN_LEVEL_1 : zone == 2 ? c.CUPS_IN_LEVEL_2 : c.CUPS_IN_LEVEL_3;
+    const int n = Codes::cupsInZone(MatchFields::zoneOf(world_.gameLevel));
     std::vector<int> powers;
     for (int p = 0; p < Cup::MAX_POWER; ++p) powers.push_back(p);
     std::vector<int> cupPool;

@@ -73,9 +73,7 @@ void Player::init() {
     }
     createPattern(totalCups, pattern);
 
-    const int zone = world_.zone();
-    const int n = zone == 1 ? c.CUPS_IN_LEVEL_1 : zone == 2 ? c.CUPS_IN_LEVEL_2 : c.CUPS_IN_LEVEL_3;
-    for (int i = 0; i < n; ++i) vectorCupIndex.push_back(i);
+    for (int i = 0; i < Codes::cupsInZone(world_.zone()); ++i) vectorCupIndex.push_back(i);
     userHandAnimation();
 }
 
