@@ -434,3 +434,39 @@ TEST_F(OpponentTurn, AimedThrowsSinkTheirTargetWithCheersThatChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Sides, FloatingPointsComboBlinksAndTheRisingPowerUp) {
+    clearPowers();
+    ai->cups[1].power = Cup::POWER_ONE_MORE_SHOT;
+    isolate(0);
+    throwAtCup(0);  // a streak of 1: floating points only
+    EXPECT_TRUE(user->isFloatingScoreAnimation);
+    user->state = Actor::STATE_WAIT;
+    for (int i = 0; i < 20; ++i) user->cycle(16);
+    EXPECT_EQ(user->numberOfBlinking, 0);
+    EXPECT_EQ(user->floatingScoreX, 320);  // 1 px per ms on the 1280-wide screens
+
+    // The second dunk of the streak blinks the combo while its points float;
+    // they go on from where the first text stood, so the screen is crossed
+    // after 960 ms: three blinks of 150 ms. Its power-up picture rises 6 px
+    // per 50 ms for a second.
+    const Cup& second = ai->cups[1];
+    throwAt(second.xPos + 5, second.yPos);
+    const int startY = user->PowerAnimationY;
+    EXPECT_EQ(startY, second.yPos - 130);
+    user->state = Actor::STATE_WAIT;
+    for (int ms = 0; ms < 1600; ms += 16) {
+        t.platform.advance(16);
+        user->cycle(16);
+    }
+    EXPECT_EQ(user->numberOfBlinking, 3);
+    EXPECT_FALSE(user->isPowerAnimation);
+    EXPECT_NEAR(startY - user->PowerAnimationY, 120, 6);
+    // The text crossed the screen and stopped; it starts again at the left.
+    EXPECT_FALSE(user->isFloatingScoreAnimation);
+    EXPECT_EQ(user->floatingScoreX, 0);
+}
+
+}  // namespace
