@@ -63,10 +63,12 @@ void MatchHud::requestWatch(std::optional<platform::Bitmap>& slot, const char* f
     slot.reset();
     const auto path = ctx_.platform.files().appFolder() / (c_.GAME_TIMER_WATCH_PATH + file);
     const int generation = watchGeneration_;
+    std::weak_ptr<bool> alive = alive_;
     ctx_.platform.decodeImage(
-        path.string(),
-        [this, &slot, generation](std::optional<platform::Bitmap> picture, const std::string&) {
-            if (generation == watchGeneration_ && picture) slot = std::move(picture);
+        path.string(), [this, &slot, generation, alive](std::optional<platform::Bitmap> picture,
+                                                        const std::string&) {
+            if (alive.expired() || generation != watchGeneration_ || !picture) return;
+            slot = std::move(picture);
         });
 }
 

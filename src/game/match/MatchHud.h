@@ -4,6 +4,7 @@
 // ten seconds, golden after a time bonus), the two drunkenness meters, the
 // score line, the streak text with the floating points, and the two turn
 // banners.
+#include <memory>
 #include <optional>
 
 #include "game/match/MatchScreen.h"
@@ -45,6 +46,8 @@ class MatchHud : public MatchScreen {
     std::optional<platform::Bitmap> green_;
     std::optional<platform::Bitmap> yellow_;
     int watchGeneration_ = 0;  // drops a picture that arrives for an earlier level
+    // A decode may finish after this HUD is gone; it then finds the token expired.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     const platform::Bitmap* userFrame_ = nullptr;
     const platform::Bitmap* userFill_ = nullptr;
     const platform::Bitmap* aiFrames_[3] = {nullptr, nullptr, nullptr};
