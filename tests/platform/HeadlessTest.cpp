@@ -85,6 +85,32 @@ TEST(Headless, DecodesCompleteOnTheNextPumpInOrder) {
     EXPECT_TRUE(p.decodeImageNow((dir / "a.png").string()));
 }
 
+TEST(Headless, PlatformsSharingAPictureCacheDecodeEachFileOnce) {
+    const ScratchFolder dir("froth-headless-cache");
+    const std::string file = (dir / "a.png").string();
+    ASSERT_TRUE(platform::Bitmap(2, 2, 0xFF0000FF).savePng(file.c_str()));
+    HeadlessOptions o = options();
+    o.pictureCache = std::make_shared<platform::PictureCache>();
+    uint32_t seen = 0;
+    auto keep = [&](std::optional<platform::Bitmap> img, const std::string&) {
+        seen = img ? img->pixelAt(0, 0) : 0;
+    };
+    {
+        HeadlessPlatform first(o);
+        first.decodeImage(file, keep);
+        first.decodeImage((dir / "missing.png").string(), [](auto, const std::string&) {});
+        first.pumpEvents();
+    }
+    EXPECT_EQ(seen, 0xFF0000FFu);
+    EXPECT_EQ(o.pictureCache->size(), 1u);  // a failure is not kept
+    // The file written anew is decoded anew by the next platform.
+    ASSERT_TRUE(platform::Bitmap(2, 3, 0xFF00FF00).savePng(file.c_str()));
+    HeadlessPlatform second(o);
+    second.decodeImage(file, keep);
+    second.pumpEvents();
+    EXPECT_EQ(seen, 0xFF00FF00u);
+}
+
 TEST(Headless, DeliversInputAndKeepsActivationAlternating) {
     HeadlessPlatform p(options());
     Recorder r;

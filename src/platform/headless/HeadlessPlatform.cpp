@@ -32,7 +32,12 @@ void HeadlessPlatform::exit(int status) {
 }
 
 void HeadlessPlatform::decodeImage(const std::string& path, DecodeDone done) {
-    pending_.push_back({path, std::move(done)});
+    auto decode = [path, cache = options_.pictureCache]() {
+        Decoded d;
+        d.image = cache ? cache->decode(path, d.error) : decodeImageFile(path, d.error);
+        return d;
+    };
+    pending_.push_back({std::async(std::launch::async, std::move(decode)), std::move(done)});
 }
 
 std::optional<Bitmap> HeadlessPlatform::decodeImageNow(const std::string& path) {
@@ -53,9 +58,8 @@ void HeadlessPlatform::pumpEvents() {
     ready.swap(pending_);
     http_.deliver();
     for (PendingDecode& d : ready) {
-        std::string error;
-        std::optional<Bitmap> image = decodeImageFile(d.path, error);
-        if (d.done) d.done(std::move(image), error);
+        Decoded r = d.result.get();
+        if (d.done) d.done(std::move(r.image), r.error);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/Platform.h"
 #include "platform/common/Chance.h"
 #include "platform/headless/HeadlessHttp.h"
+#include "platform/headless/PictureCache.h"
 #include "platform/headless/RecordingSound.h"
 
 namespace platform {
@@ -28,6 +30,8 @@ struct HeadlessOptions {
     // as on a device; by default every load succeeds, so that the game's
     // choice of sounds can be checked without baked audio.
     bool requireSoundFiles = false;
+    // Shared by the platforms of one test that starts the game more than once.
+    std::shared_ptr<PictureCache> pictureCache;
 };
 
 class HeadlessPlatform final : public Platform {
@@ -94,8 +98,15 @@ class HeadlessPlatform final : public Platform {
     HeadlessHttp& network() { return http_; }
 
   private:
+    struct Decoded {
+        std::optional<Bitmap> image;
+        std::string error;
+    };
+    // A decode starts at once on a thread of its own; its completion still
+    // waits for the next pump, so the game sees the same order and the same
+    // frames as with decoding done in the pump.
     struct PendingDecode {
-        std::string path;
+        std::future<Decoded> result;
         DecodeDone done;
     };
 
