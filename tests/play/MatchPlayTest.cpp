@@ -42,8 +42,9 @@ fs::path freshData() {
 }
 
 struct Game {
-    explicit Game(const fs::path& data) {
+    explicit Game(const fs::path& data, platform::ScreenSize screen = {1280, 720}) : size(screen) {
         Driver::Options o;
+        o.screen = screen;
         o.dataFolder = data;
         o.appFolder = FROTH_BUILD_DIR;
         driver = std::make_unique<Driver>(std::move(o));
@@ -72,7 +73,8 @@ struct Game {
             if (!status()["box"].is_null()) {
                 driver->execute("back");
             } else {
-                driver->execute("tap 640 360");
+                driver->execute("tap " + std::to_string(size.width / 2) + " " +
+                                std::to_string(size.height / 2));
             }
             frames(5);
         }
@@ -91,6 +93,7 @@ struct Game {
     GameContext& ctx() { return driver->canvas()->context(); }
     bool boxOpen() { return !status()["box"].is_null(); }
 
+    platform::ScreenSize size;
     std::unique_ptr<Driver> driver;
 };
 
@@ -153,30 +156,34 @@ void playByTaps(Game& g, int& throwsMade) {
     }
 }
 
-TEST(MatchInTheGame, TheFirstLevelIsWonByTapsAndSaved) {
+TEST(MatchInTheGame, TheFirstLevelIsWonByTapsAndSavedOnEveryScreen) {
     if (!haveBakedPictures()) GTEST_SKIP() << "no baked pictures in the build";
-    const auto data = freshData();
-    Game g(data);
-    ASSERT_TRUE(g.toMainMenu());
-    ASSERT_TRUE(g.startZoneOne());
-    EXPECT_EQ(g.world().state, MatchFields::STATE_MANAGER);
-    int throwsMade = 0;
-    playByTaps(g, throwsMade);
-    ASSERT_EQ(g.world().state, MatchFields::STATE_LEVEL_OVER);
-    EXPECT_GE(throwsMade, 1);
-    const int score = g.world().playerScores.toatalScore;
-    EXPECT_GT(score, 0);
+    const platform::ScreenSize screens[] = {{1280, 752}, {1280, 720}, {1280, 800},  {960, 540},
+                                            {1024, 552}, {800, 480},  {1920, 1080}, {1024, 600}};
+    for (const auto screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        Game g(freshData(), screen);
+        ASSERT_TRUE(g.toMainMenu());
+        ASSERT_TRUE(g.startZoneOne());
+        EXPECT_EQ(g.world().state, MatchFields::STATE_MANAGER);
+        int throwsMade = 0;
+        playByTaps(g, throwsMade);
+        ASSERT_EQ(g.world().state, MatchFields::STATE_LEVEL_OVER);
+        EXPECT_GE(throwsMade, 1);
+        const int score = g.world().playerScores.toatalScore;
+        EXPECT_GT(score, 0);
 
-    ASSERT_TRUE(g.tap(Gameworld::ITEM_STATS_MENU));
-    EXPECT_EQ(g.status()["canvasState"], IN_MENU);
-    EXPECT_EQ(g.status()["screenState"], ZONE_SELECTION);
+        ASSERT_TRUE(g.tap(Gameworld::ITEM_STATS_MENU));
+        EXPECT_EQ(g.status()["canvasState"], IN_MENU);
+        EXPECT_EQ(g.status()["screenState"], ZONE_SELECTION);
 
-    GameRMS saved(g.ctx().platform.files());
-    saved.loadGameStats();
-    saved.loadZone();
-    EXPECT_EQ(saved.ZONE_ONE_SCORE, score);
-    EXPECT_GT(saved.GAME_PLAY_TIME, 0);
-    EXPECT_EQ(saved.TOTAL_ATTEMPTS, 1);
+        GameRMS saved(g.ctx().platform.files());
+        saved.loadGameStats();
+        saved.loadZone();
+        EXPECT_EQ(saved.ZONE_ONE_SCORE, score);
+        EXPECT_GT(saved.GAME_PLAY_TIME, 0);
+        EXPECT_EQ(saved.TOTAL_ATTEMPTS, 1);
+    }
 }
 
 TEST(MatchInTheGame, ALevelLostOnTheClockReplaysAndLeaves) {
