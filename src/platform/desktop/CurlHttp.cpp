@@ -95,7 +95,7 @@ void CurlHttp::answer(HttpDone done, HttpResponse response) {
     if (wake_) wake_();
 }
 
-void CurlHttp::work(std::stop_token stop) {
+void CurlHttp::work(const std::stop_token& stop) {
     CURLM* multi = static_cast<CURLM*>(multi_);
     if (!multi) return;
     std::map<CURL*, std::unique_ptr<Transfer>> running;

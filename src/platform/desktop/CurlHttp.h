@@ -34,7 +34,7 @@ class CurlHttp final : public Http {
         HttpDone done;
         HttpResponse response;
     };
-    void work(std::stop_token stop);
+    void work(const std::stop_token& stop);
     void answer(HttpDone done, HttpResponse response);
 
     std::function<void()> wake_;

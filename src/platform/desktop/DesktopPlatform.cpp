@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <thread>
@@ -324,8 +325,10 @@ void DesktopPlatform::Impl::showFrame() {
         SDL_GetRendererOutputSize(renderer, &pw, &ph);
         const Viewport v = fitStage(stage, pw, ph);
         // The canvas sits at the stage's top-left, unscaled in stage pixels.
-        const SDL_Rect dst{v.x, v.y, static_cast<int>(textureSize.width * v.scale + 0.5),
-                           static_cast<int>(textureSize.height * v.scale + 0.5)};
+        const bool whole = textureSize.width == stage.width && textureSize.height == stage.height;
+        const SDL_Rect dst{
+            v.x, v.y, whole ? v.w : static_cast<int>(std::lround(textureSize.width * v.scale)),
+            whole ? v.h : static_cast<int>(std::lround(textureSize.height * v.scale))};
         SDL_RenderCopy(renderer, texture, nullptr, &dst);
     }
     SDL_RenderPresent(renderer);

@@ -26,7 +26,7 @@ void ImageWorkers::decode(const std::string& path, DecodeDone done) {
     ready_.notify_one();
 }
 
-void ImageWorkers::work(std::stop_token stop) {
+void ImageWorkers::work(const std::stop_token& stop) {
     while (true) {
         Job job;
         {

@@ -38,7 +38,7 @@ class ImageWorkers {
         std::optional<Bitmap> image;
         std::string error;
     };
-    void work(std::stop_token stop);
+    void work(const std::stop_token& stop);
 
     std::function<void()> wake_;
     mutable std::mutex mutex_;
