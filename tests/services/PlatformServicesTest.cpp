@@ -15,6 +15,13 @@ using namespace services_test;
 
 namespace {
 
+platform::HeadlessOptions headlessIn(const TempFolders& dirs) {
+    platform::HeadlessOptions options;
+    options.appFolder = dirs.app();
+    options.storageFolder = dirs.storage();
+    return options;
+}
+
 TEST(DeviceIdentity, MadeOnceAndKeptPerInstallation) {
     TempFolders dirs;
     platform::Files files(dirs.app(), dirs.storage());
@@ -126,8 +133,7 @@ TEST(SignOn, DesktopHasNoAppUnlessATokenIsGiven) {
 // A headless platform whose application folder may hold interstitial pictures.
 class InterstitialsTest : public ::testing::Test, public platform::InterstitialListener {
   protected:
-    InterstitialsTest()
-        : device(platform::HeadlessOptions{{1280, 720}, 1, dirs.app(), dirs.storage(), false}) {}
+    InterstitialsTest() : device(headlessIn(dirs)) {}
 
     void adShowed() override { events.push_back("shown"); }
     void adClicked() override {
@@ -198,8 +204,7 @@ TEST_F(InterstitialsTest, ShownUntilATapOrTheBackKey) {
 
 TEST(WebLinks, AnUnsetAddressOpensNothingAndSaysSo) {
     TempFolders dirs;
-    platform::HeadlessPlatform device(
-        platform::HeadlessOptions{{1280, 720}, 1, dirs.app(), dirs.storage(), false});
+    platform::HeadlessPlatform device(headlessIn(dirs));
     testing::internal::CaptureStderr();
     openWebLink(device, "", "video channel");
     const std::string said = testing::internal::GetCapturedStderr();
