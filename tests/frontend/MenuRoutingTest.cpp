@@ -343,3 +343,49 @@ TEST(Galleries, APictureWonShowsInItsViewerAfterARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Galleries, ViewerSwipesPastTheThresholdAndThePullTabRisesAndFalls) {
+    MenuRig rig;
+    rig.rms.ZONE1_COUNTER = 2;  // pictures 0 and 5
+    rig.menu->setScreenState(GameMenu::STATE_HALL_OF_FAME);
+    auto* hof = rig.menu->shared().hallOfFame;
+    rig.menu->onFire(hof->current().cards[0].get(), hof->kind().cardType);
+    auto* viewer = rig.menu->shared().hallOfFameViewer;
+    ASSERT_EQ(viewer->order(), (std::vector<int>{0, 5}));
+    int threshold = I(rig.constants.HOF_MAIN_IMG_DRAG_RESTRICT_AMOUNT);
+    auto swipe = [&](int dx) {
+        rig.menu->pointerPressed(600, 5);
+        rig.menu->pointerReleased(600 - dx, 5);
+    };
+    swipe(threshold);
+    EXPECT_EQ(viewer->displayIndex(), 0);
+    swipe(threshold + 1);
+    EXPECT_EQ(viewer->displayIndex(), 5);
+    swipe(threshold + 1);
+    EXPECT_EQ(viewer->displayIndex(), 0) << "wraps round";
+    swipe(-threshold - 1);
+    EXPECT_EQ(viewer->displayIndex(), 5) << "backwards wraps too";
+
+    const auto& tab = *viewer->current().tab;
+    auto& c = rig.constants;
+    rig.tap(tab.getX(), tab.getY());
+    EXPECT_TRUE(viewer->tabMovingUp());
+    rig.frames(200);
+    EXPECT_FALSE(viewer->tabMovingUp());
+    EXPECT_LT(tab.getY(), I(c.HOF_LARGE_SCREEN_ARROW_MOVING_MAX_Y));
+    EXPECT_EQ(tab.getCurrentState(), 1);
+    rig.tap(tab.getX(), tab.getY());
+    EXPECT_TRUE(viewer->tabMovingDown());
+    // A tap while it falls is ignored.
+    rig.tap(tab.getX(), tab.getY());
+    EXPECT_TRUE(viewer->tabMovingDown());
+    EXPECT_FALSE(viewer->tabMovingUp());
+    rig.frames(200);
+    EXPECT_FALSE(viewer->tabMovingDown());
+    EXPECT_GT(tab.getY(), I(c.HOF_LARGE_SCREEN_ARROW_Y));
+    EXPECT_EQ(tab.getCurrentState(), 0);
+}
+
+}  // namespace
