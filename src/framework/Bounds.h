@@ -21,4 +21,3 @@ struct Bounds {
     }
     constexpr bool operator==(const Bounds&) const = default;
 };
-

@@ -3,8 +3,7 @@
 class MenuActor;
 
 class ActionEvent {
-public:
+  public:
     virtual ~ActionEvent() = default;
     virtual void onFire(MenuActor* item, int itemId) = 0;
 };
-

@@ -1,7 +1,7 @@
 #pragma once
 // The life cycle shared by screens and table objects.
 class GameObject {
-public:
+  public:
     virtual ~GameObject() = default;
     virtual void init() {}
     // Rebinds pictures after a resume.
@@ -17,4 +17,3 @@ public:
     virtual void pause() {}
     virtual void resume() {}
 };
-

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <set>
 
 #include "platform/headless/HeadlessPlatform.h"
@@ -48,7 +49,12 @@ class PictureRegistry : public ::testing::Test {
         }
     }
     static void TearDownTestSuite() { fs::remove_all(root()); }
-    static fs::path root() { return fs::temp_directory_path() / "froth_res_test"; }
+    // One folder per test process: ctest runs the cases of this suite side by side.
+    static fs::path root() {
+        static const fs::path folder = fs::temp_directory_path() /
+                                       ("froth_res_test_" + std::to_string(std::random_device{}()));
+        return folder;
+    }
 
     platform::HeadlessPlatform platform{
         {.appFolder = root() / "app", .storageFolder = root() / "store"}};
