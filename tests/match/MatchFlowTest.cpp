@@ -405,3 +405,25 @@ TEST_F(Flow, TheLastLevelsResultHasNoNext) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Flow, TurnBannersBlinkOnASharedCount) {
+    playLevel(2);
+    w.numberBlinking = 0;
+    w.isBlink = false;
+    w.fluff = 0;
+    run.frames(100);  // 1.6 s of aiming: 250 ms phases
+    EXPECT_EQ(w.numberBlinking, 3);
+    // The opponent's turn goes on counting in 150 ms phases; only its throw
+    // starts the count again.
+    w.state = MatchFields::STATE_AI_CURSOR_MOVE;
+    w.ai()->state = Actor::STATE_WAIT;
+    run.frames(20);
+    EXPECT_EQ(w.numberBlinking, 4);
+    w.AITurn();
+    EXPECT_EQ(w.numberBlinking, 0);
+    EXPECT_EQ(w.state, MatchFields::STATE_AI_PLAYING);
+}
+
+}  // namespace
