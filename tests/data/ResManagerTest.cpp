@@ -56,8 +56,13 @@ class PictureRegistry : public ::testing::Test {
         return folder;
     }
 
-    platform::HeadlessPlatform platform{
-        {.appFolder = root() / "app", .storageFolder = root() / "store"}};
+    static platform::HeadlessOptions options() {
+        platform::HeadlessOptions o;
+        o.appFolder = root() / "app";
+        o.storageFolder = root() / "store";
+        return o;
+    }
+    platform::HeadlessPlatform platform{options()};
 };
 
 }  // namespace
