@@ -20,6 +20,8 @@
 #include "game/frontend/ZoneSelectScreen.h"
 #include "menu/MenuItem.h"
 #include "menu/ScrollingItemContainer.h"
+#include "platform/Bitmap.h"
+#include "resource/ResManager.h"
 
 using menutest::MenuRig;
 
@@ -150,6 +152,17 @@ TEST_P(Layout, GalleriesShowThreeCardsInsideTheFrame) {
             Box card = boxOf("card " + std::to_string(m), cards[m].get());
             bool in = card.x >= frame.x && card.x + card.w <= frame.x + frame.w &&
                       card.y >= frame.y && card.y + card.h <= frame.y + frame.h;
+            if (in) {
+                // The frame is drawn over the cards: its opening must let them show.
+                Picture frameImg = rig->res.getImage(ResManager::HOF_CLIPPED_BG);
+                Picture backdrop = rig->res.getImage(ResManager::IMAGE_BG_MENU_OPTIONS);
+                int fx = I(c.CANVAS_HALF_WIDTH) - backdrop->width() / 2;
+                int fy = I(c.CANVAS_HALF_HEIGHT) - backdrop->height() / 2;
+                int px = card.x + card.w / 2 - fx;
+                int py = card.y + card.h / 2 - I(c.STATUS_BAR_ADJ_Y) - fy;
+                EXPECT_EQ(frameImg->pixelAt(px, py) >> 24, 0u)
+                    << name << ": the frame hides card " << m;
+            }
             EXPECT_EQ(in, m < GalleryScreen::CARDS_IN_VIEW)
                 << name << ": card " << m << " at " << card.x << "," << card.y << " " << card.w
                 << "x" << card.h << ", opening " << frame.x << "," << frame.y << " " << frame.w
