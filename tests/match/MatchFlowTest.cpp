@@ -427,3 +427,30 @@ TEST_F(Flow, TurnBannersBlinkOnASharedCount) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Flow, YesToTheRatingIsSavedAndNeverAskedAgain) {
+    playLevel(8);
+    clearOpponentRack();
+    run.runUntil([&] { return w.state == MatchFields::STATE_LEVEL_OVER; });
+    run.tapButton(w.result().nextButton());
+    ASSERT_EQ(w.state, MatchFields::STATE_RATE_US);
+    run.t.ctx.dialogBox.YES = true;
+    run.frame();
+    EXPECT_EQ(w.gameLevel, 9);
+    EXPECT_EQ(run.host.ratings, 1);
+    EXPECT_FALSE(run.t.ctx.dialogBox.isPopUpGenerated());
+    GameRMS saved(run.t.platform.files());
+    saved.isRateUs = true;
+    saved.loadrateUs();
+    EXPECT_FALSE(saved.isRateUs);
+
+    playLevel(12);
+    clearOpponentRack();
+    run.runUntil([&] { return w.state == MatchFields::STATE_LEVEL_OVER; });
+    run.tapButton(w.result().nextButton());
+    EXPECT_EQ(w.gameLevel, 13);
+}
+
+}  // namespace
