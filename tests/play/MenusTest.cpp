@@ -40,8 +40,9 @@ bool haveBakedPictures() {
 }
 
 struct Game {
-    explicit Game(const fs::path& data) {
+    explicit Game(const fs::path& data, platform::ScreenSize screen = {1280, 720}) {
         Driver::Options o;
+        o.screen = screen;
         o.dataFolder = data;
         o.appFolder = FROTH_BUILD_DIR;
         driver = std::make_unique<Driver>(std::move(o));
@@ -116,9 +117,21 @@ fs::path freshData() {
     return dir;
 }
 
-TEST(MenusInTheGame, EveryScreenIsReachedByTouchAndLeftByBack) {
+class MenusOnScreens : public ::testing::TestWithParam<platform::ScreenSize> {};
+
+// A screen with a status-bar shift and the smallest one beside the reference.
+INSTANTIATE_TEST_SUITE_P(Screens, MenusOnScreens,
+                         ::testing::Values(platform::ScreenSize{1280, 720},
+                                           platform::ScreenSize{1280, 800},
+                                           platform::ScreenSize{800, 480}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+TEST_P(MenusOnScreens, EveryScreenIsReachedByTouchAndLeftByBack) {
     if (!haveBakedPictures()) GTEST_SKIP() << "no baked pictures in the build";
-    Game g(freshData());
+    Game g(freshData(), GetParam());
     ASSERT_TRUE(g.toMainMenu()) << g.driver->startFailure() << g.status().dump();
     const Constants& c = g.c();
 
