@@ -1,5 +1,6 @@
 #include "android_google_singleapk/android_google_singleapk.h"
 
+#include <cstdlib>
 #include <iostream>
 
 #include "android_google_singleapk/AssetFiles.h"
@@ -11,7 +12,9 @@ namespace fs = std::filesystem;
 
 android_google_singleapk::android_google_singleapk(platform::Platform& platform,
                                                    std::unique_ptr<ControllerFactory> controllers)
-    : platform_(platform), controllers_(std::move(controllers)) {
+    : platform_(platform),
+      controllers_(std::move(controllers)),
+      traceStates_(std::getenv("FROTH_TRACE_STATES") != nullptr) {
     try {
         // The data folder holds the storage folder and the settings overrides.
         settings_ = Settings::load(platform.files().appFolder(),
@@ -68,6 +71,7 @@ void android_google_singleapk::onEnterFrame() {
         }
         if (gameCanvas_ && running_) gameCanvas_->run();
         present();
+        traceState();
     } catch (const std::exception& e) {
         fail(e.what());
     }
@@ -85,6 +89,20 @@ void android_google_singleapk::present() {
     }
     loading_.drawOver(frame_);
     platform_.present(frame_);
+}
+
+void android_google_singleapk::traceState() {
+    if (!traceStates_ || !gameCanvas_) return;
+    if (gameCanvas_->canvasState() != tracedState_) {
+        tracedState_ = gameCanvas_->canvasState();
+        std::cerr << "froth: canvas state " << tracedState_ << std::endl;
+    }
+    const bool box =
+        gameCanvas_->dialogBox().isPopUpGenerated() || gameCanvas_->iconBox().isPopUpGenerated();
+    if (box != tracedBox_) {
+        tracedBox_ = box;
+        std::cerr << "froth: box " << (box ? "open" : "closed") << std::endl;
+    }
 }
 
 // ---- Assets -------------------------------------------------------------------

@@ -88,6 +88,7 @@ class android_google_singleapk : public platform::StageListener, public CanvasHo
   private:
     void fail(const std::string& message);
     void present();
+    void traceState();
 
     platform::Platform& platform_;
     std::unique_ptr<ControllerFactory> controllers_;
@@ -97,6 +98,12 @@ class android_google_singleapk : public platform::StageListener, public CanvasHo
     std::unique_ptr<GameCanvas> gameCanvas_;
     platform::Bitmap frame_;
     std::string filePath_;
+    // FROTH_TRACE_STATES in the environment: each new canvas state, and each
+    // opening and closing of a box, goes to stderr, so that a script can
+    // follow a real window from outside.
+    bool traceStates_ = false;
+    int tracedState_ = -1;
+    bool tracedBox_ = false;
     bool addedToStage_ = false;
     bool running_ = false;  // the canvas gets frames
     bool failed_ = false;
