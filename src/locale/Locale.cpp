@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "database/GameRMS.h"
-#include "framework/Utf8.h"
 #include "platform/Files.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ constexpr std::array<LanguageTable, Locale::LANGUAGE_COUNT> tables = {{
 }  // namespace
 
 std::string dropLastCharacter(const std::string& text) {
-    std::u32string codePoints = utf8::decode(text);
+    std::u32string codePoints = platform::decodeUtf8(text);
     if (!codePoints.empty()) codePoints.pop_back();
-    return utf8::encode(codePoints);
+    return platform::encodeUtf8(codePoints);
 }
 
 std::string_view Locale::tableFile(int index) {

@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-#include "framework/Utf8.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ std::u32string trimRight(std::u32string_view s) {
 void breakParagraph(std::u32string_view text, const std::vector<bool>& allowed, int width,
                     const MeasureLine& measure, std::vector<std::string>& out) {
     const auto fits = [&](size_t from, size_t to) {
-        return measure(utf8::encode(trimRight(text.substr(from, to - from)))) <= width;
+        return measure(platform::encodeUtf8(trimRight(text.substr(from, to - from)))) <= width;
     };
     size_t start = 0;
     while (start < text.size()) {
@@ -49,7 +49,7 @@ void breakParagraph(std::u32string_view text, const std::vector<bool>& allowed, 
             best = start + 1;
             while (best < text.size() && !isSpace(text[best]) && fits(start, best + 1)) ++best;
         }
-        out.push_back(utf8::encode(trimRight(text.substr(start, best - start))));
+        out.push_back(platform::encodeUtf8(trimRight(text.substr(start, best - start))));
         start = best;
         while (start < text.size() && isSpace(text[start])) ++start;
     }
@@ -60,7 +60,7 @@ void breakParagraph(std::u32string_view text, const std::vector<bool>& allowed, 
 std::vector<std::string> breakLines(std::string_view utf8Text, int width,
                                     const MeasureLine& measure) {
     std::vector<std::string> lines;
-    const std::u32string text = utf8::decode(utf8Text);
+    const std::u32string text = platform::decodeUtf8(utf8Text);
     if (text.empty()) return lines;
     ensureLibraryReady();
     std::vector<char> brks(text.size());

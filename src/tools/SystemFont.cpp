@@ -3,18 +3,13 @@
 #include <algorithm>
 
 #include "platform/TextEngine.h"
+#include "platform/Utf8.h"
 #include "tools/Graphics.h"
 #include "tools/LineBreaker.h"
 
 namespace {
 
 constexpr uint32_t kRgbMask = 0x00FFFFFF;
-
-// The part of a single-line text before its first line end.
-std::string firstLine(std::string_view text) {
-    const size_t end = text.find_first_of("\r\n");
-    return std::string(text.substr(0, end));
-}
 
 }  // namespace
 
@@ -32,7 +27,7 @@ void SystemFont::drawLine(const std::string& line, double left, double baseline,
 
 void SystemFont::drawString(std::string_view text, int x, int y, platform::Bitmap& target,
                             uint32_t colour, int size, int alignment) {
-    const std::string line = firstLine(text);
+    const std::string line = platform::firstLine(text);
     if (line.empty()) return;
     const double w = getStringWidth(line, size);
     const double h = getStringHeight(size);
@@ -92,7 +87,7 @@ void SystemFont::drawWrappedString(std::string_view text, int x, int y, int widt
 }
 
 int SystemFont::getStringWidth(std::string_view text, int size) {
-    const std::string line = firstLine(text);
+    const std::string line = platform::firstLine(text);
     if (line.empty()) return 0;
     return graphics_.textEngine().measure(line, {fontName_, size, 0, false});
 }

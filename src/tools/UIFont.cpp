@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "framework/Tools.h"
-#include "framework/Utf8.h"
 #include "platform/Files.h"
+#include "platform/Utf8.h"
 #include "tools/Graphics.h"
 
 namespace {
@@ -37,7 +37,7 @@ bool UIFont::initFonts(const platform::Files& files, const std::string& path) {
 void UIFont::initFontsFromText(std::string_view table) {
     const auto lines = Tools::splitString(table, '\n');
     for (size_t i = 0; i < lines.size(); i += 2) {
-        chars_.push_back(utf8::decode(lines[i]));
+        chars_.push_back(platform::decodeUtf8(lines[i]));
         std::vector<int> edges;
         if (i + 1 < lines.size()) {
             for (const std::string& e : Tools::splitString(lines[i + 1], ',')) {
@@ -82,7 +82,7 @@ int UIFont::stringWidth(std::u32string_view text, int font) const {
 }
 
 int UIFont::stringWidth(std::string_view text, int font) const {
-    return stringWidth(utf8::decode(text), font);
+    return stringWidth(platform::decodeUtf8(text), font);
 }
 
 int UIFont::getHeight(int font) const {
@@ -103,7 +103,7 @@ int UIFont::drawGlyph(platform::Bitmap& target, char32_t c, int font, int x, int
 
 void UIFont::drawString(platform::Bitmap& target, std::string_view text, int x, int y, int font) {
     int pen = x;
-    for (char32_t c : utf8::decode(text)) pen += drawGlyph(target, c, font, pen, y);
+    for (char32_t c : platform::decodeUtf8(text)) pen += drawGlyph(target, c, font, pen, y);
 }
 
 int UIFont::drawFontCode1(platform::Bitmap& target, char32_t character, int font, int x, int y) {
@@ -122,7 +122,7 @@ bool isRowBreak(char32_t c) {
 std::vector<std::string> StringUtils::initRowString(const UIFont& fonts, std::string_view text,
                                                     int font, int width) {
     std::vector<std::string> rows;
-    std::u32string c = utf8::decode(text);
+    std::u32string c = platform::decodeUtf8(text);
     const int n = static_cast<int>(c.size());
     if (n == 0) return rows;
     // "w" is taken as the widest character: rows that short need no measuring.
@@ -132,7 +132,7 @@ std::vector<std::string> StringUtils::initRowString(const UIFont& fonts, std::st
                fonts.stringWidth(std::u32string_view(c).substr(s, i - s), font) < width;
     };
     const auto emit = [&](int s, int end) {
-        rows.push_back(utf8::encode(std::u32string_view(c).substr(s, end - s)));
+        rows.push_back(platform::encodeUtf8(std::u32string_view(c).substr(s, end - s)));
     };
 
     int s = 0;

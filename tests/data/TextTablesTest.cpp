@@ -6,9 +6,9 @@
 #include <set>
 
 #include "database/GameRMS.h"
-#include "framework/Utf8.h"
 #include "locale/Locale.h"
 #include "locale/UIMessageCodes.h"
+#include "platform/Utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +38,7 @@ TEST(TextTables, EveryTableHas168KeyedLinesEndingInCrLf) {
         const std::string bytes = readFile(kSource / "data/lang" / file);
         ASSERT_FALSE(bytes.empty());
         // Valid UTF-8 throughout: a bad byte would decode as U+FFFD.
-        EXPECT_EQ(utf8::decode(bytes).find(U'\uFFFD'), std::u32string::npos);
+        EXPECT_EQ(platform::decodeUtf8(bytes).find(U'\uFFFD'), std::u32string::npos);
 
         size_t start = 0;
         int line = 0;

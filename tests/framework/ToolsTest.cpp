@@ -3,7 +3,6 @@
 #include <set>
 
 #include "framework/Tools.h"
-#include "framework/Utf8.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 TEST(Tools, RandomWholeNumbersStayInTheirRange) {
@@ -63,11 +62,4 @@ TEST(Tools, SplitStringKeepsEmptyPiecesButNeverOneTooMany) {
     for (const Case& c : cases) {
         EXPECT_EQ(Tools::splitString(c.text, c.separator), c.pieces) << '"' << c.text << '"';
     }
-}
-
-TEST(Utf8, RoundTripsAndReplacesMalformedBytes) {
-    const std::string text = "aЖ我🍺";
-    EXPECT_EQ(utf8::decode(text), (std::u32string{U'a', U'Ж', U'我', U'🍺'}));
-    EXPECT_EQ(utf8::encode(utf8::decode(text)), text);
-    EXPECT_EQ(utf8::decode("a\xFF\xE6"), (std::u32string{U'a', 0xFFFD, 0xFFFD}));
 }

@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "framework/Utf8.h"
 #include "platform/TextEngine.h"
+#include "platform/Utf8.h"
 
 class FakeTextEngine : public platform::TextEngine {
   public:
@@ -23,7 +23,7 @@ class FakeTextEngine : public platform::TextEngine {
         return {&cache_, kAscent, w};
     }
     int measure(const std::string& utf8, const platform::TextStyle&) override {
-        return static_cast<int>(utf8::decode(utf8).size()) * kAdvance;
+        return static_cast<int>(platform::decodeUtf8(utf8).size()) * kAdvance;
     }
     int lineHeight(const platform::TextStyle&) override { return kLineHeight; }
     int ascent(const platform::TextStyle&) override { return kAscent; }

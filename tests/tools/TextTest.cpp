@@ -11,7 +11,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 int tenPerCodePoint(const std::string& s) {
-    return static_cast<int>(utf8::decode(s).size()) * 10;
+    return static_cast<int>(platform::decodeUtf8(s).size()) * 10;
 }
 
 }  // namespace
@@ -221,7 +221,7 @@ TEST_F(BitmapFontTest, RowsCutRussianAndChineseByCodePoint) {
     EXPECT_EQ(rows("Привет мир", 30), (Lines{"Привет", "мир"}));
     const Lines chinese = rows("我们喜欢喝啤酒我们喜欢喝啤酒我们喜欢", 50);
     ASSERT_EQ(chinese.size(), 2u);
-    EXPECT_EQ(utf8::decode(chinese[0]).size(), 10u);
+    EXPECT_EQ(platform::decodeUtf8(chinese[0]).size(), 10u);
     EXPECT_EQ(chinese[1], "欢喝啤酒我们喜欢");
 }
 
