@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,17 @@ TEST(TextTables, TheSharedLinesAgreeAcrossLanguages) {
             EXPECT_EQ(table.getstring(id)->substr(table.getstring(id)->size() - 2), " \r");
         }
         EXPECT_EQ(table.getstring(UIMessageCodes::STATS_IN_SEC_TIME)->front(), ' ');
+    }
+    // A forced break is part of a box's shape: a translation keeps as many
+    // "|" on each line as the English one, so its rows fill the same box.
+    const auto bars = [](const std::optional<std::string>& text) {
+        return text ? std::count(text->begin(), text->end(), '|') : 0;
+    };
+    for (const auto& table : tables) {
+        for (int id = 0; id < UIMessageCodes::counter; ++id) {
+            EXPECT_EQ(bars(table.getstring(id)), bars(tables[0].getstring(id)))
+                << table.getLocale() << " line " << id;
+        }
     }
 }
 
