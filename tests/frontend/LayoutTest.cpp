@@ -133,7 +133,12 @@ TEST_P(Layout, EveryOtherScreen) {
         rig->menu->onFire(nullptr, g->kind().tabType);
         rig->frames(60);
         auto boxes = live(*rig);
-        EXPECT_GT(boxes.size(), 2u) << name << ": no thumbnail in view with the tab up";
+        const auto& shown =
+            g == s.hallOfFame ? s.hallOfFameViewer->current() : s.bonusViewer->current();
+        EXPECT_GT(boxes.size(), 2u)
+            << name << ": no thumbnail in view with the tab up; tab "
+            << describe(boxOf("tab", shown.tab.get())) << ", first thumbnail "
+            << describe(boxOf("thumbnail", shown.strip->items().front().get()));
         checkScreen(name + ", tab up", boxes);
     }
 }
