@@ -30,12 +30,6 @@ bool Tools::isIntersectingRect(int x1, int y1, int w1, int h1, int x2, int y2, i
     return !(y2 + h2 < y1 || y2 > y1 + h1 || x2 + w2 < x1 || x2 > x1 + w1);
 }
 
-bool Tools::isRectWithinRect(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2) {
-    return isPointInRect(x2, y2, x1, y1, w1, h1) && isPointInRect(x2 + w2, y2, x1, y1, w1, h1) &&
-           isPointInRect(x2, y2 + h2, x1, y1, w1, h1) &&
-           isPointInRect(x2 + w2, y2 + h2, x1, y1, w1, h1);
-}
-
 std::vector<std::string> Tools::splitString(std::string_view text, char separator) {
     std::vector<std::string> pieces;
     size_t start = 0;

@@ -34,8 +34,6 @@ class Tools {
     static bool isPointInRect(int px, int py, int x, int y, int w, int h);
     // Boxes that only touch intersect.
     static bool isIntersectingRect(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2);
-    // All four corners of box 2 lie in box 1 (edges included).
-    static bool isRectWithinRect(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2);
 
     // Splits at every `separator` byte (an ASCII character). An empty text gives
     // no pieces; a trailing separator gives an empty last piece; a text that is

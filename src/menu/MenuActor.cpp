@@ -43,5 +43,4 @@ void MenuActor::cycle(int ms) {
 void MenuActor::destroy() {
     sprite.reset();
     imageSet_.reset();
-    MenuBaseActor::destroy();
 }

@@ -41,8 +41,6 @@ TEST(Tools, RectangleTestsCountEveryEdge) {
     EXPECT_FALSE(Tools::isPointInRect(16, 25, 10, 20, 5, 5));
     EXPECT_TRUE(Tools::isIntersectingRect(0, 0, 10, 10, 10, 10, 5, 5));
     EXPECT_FALSE(Tools::isIntersectingRect(0, 0, 10, 10, 11, 0, 5, 5));
-    EXPECT_TRUE(Tools::isRectWithinRect(0, 0, 10, 10, 0, 0, 10, 10));
-    EXPECT_FALSE(Tools::isRectWithinRect(0, 0, 10, 10, 1, 1, 10, 1));
 }
 
 TEST(Tools, SplitStringKeepsEmptyPiecesButNeverOneTooMany) {
