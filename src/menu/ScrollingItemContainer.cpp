@@ -14,7 +14,6 @@ void ScrollingItemContainer::resetContainer() {
     itemArray.clear();
     itemXPosArray.clear();
     hofTouchPressX = -1;
-    hofTouchDraggX = -1;
     isLock = 0;
     hofDraggedAmt = 0;
     selectedIndex = 0;
@@ -52,7 +51,6 @@ std::optional<int> ScrollingItemContainer::centreNarrowStrip() {
 
 void ScrollingItemContainer::reInit() {
     const int n = count();
-    numOfItemToBeShown = n;
     if (n > 0) {
         containerWidth = n * pitch();
         int start = boundX;
@@ -85,13 +83,6 @@ void ScrollingItemContainer::setPosition(int x, int y) {
     placeOnSlots();
     for (const auto& card : itemArray) card->setY(y);
     boundY = y;
-}
-
-void ScrollingItemContainer::setPositionX(int x) {
-    if (x == xPos) return;
-    if (const auto centred = centreNarrowStrip()) x = *centred;
-    xPos = x;
-    placeOnSlots();
 }
 
 void ScrollingItemContainer::setPositionY(int y) {
@@ -184,7 +175,6 @@ bool ScrollingItemContainer::pointerDragg(int x, int y) {
         return false;
     }
     const int d = x - hofTouchPressX;
-    hofTouchDraggX = x;
     if (d > dragThreshold_) {
         hofScrollVelocityX = std::min(d / 1000.0, maxScrollSpeed);
         if (isLock == 0) {
@@ -232,7 +222,6 @@ bool ScrollingItemContainer::pointerRelease(int x, int y) {
     isPress = false;
     isRelease = true;
     hofTouchPressX = 0;
-    hofTouchDraggX = 0;
     if (hofScrollVelocityX > 0) hofScrollVelocityX = maxScrollSpeed;
     if (hofScrollVelocityX < 0) hofScrollVelocityX = -maxScrollSpeed;
     // A card's listener may refill this carousel or drop it altogether.
@@ -297,15 +286,6 @@ void ScrollingItemContainer::fire() {
     if (selectedIndex < 0 || selectedIndex >= count()) return;
     const auto card = itemArray[selectedIndex];
     if (card->listener != nullptr) card->listener->onFire(card.get(), card->getType());
-}
-
-int ScrollingItemContainer::getIdForSelectedIndex() const {
-    if (selectedIndex < 0 || selectedIndex >= count()) return 0;
-    return itemArray[selectedIndex]->getIndex();
-}
-
-void ScrollingItemContainer::setLockMode(bool lock) {
-    for (const auto& card : itemArray) card->setIsLock(lock);
 }
 
 void ScrollingItemContainer::setNumberOfItemsInView(int k) {

@@ -34,10 +34,8 @@ class ScrollingItemContainer {
     void init();
     void reInit();
     void setPosition(int x, int y);
-    void setPositionX(int x);
     void setPositionY(int y);
     int getPositionX() const { return xPos; }
-    int getPositionY() const { return yPos; }
 
     bool pointerPress(int x, int y);
     bool pointerDragg(int x, int y);
@@ -52,23 +50,12 @@ class ScrollingItemContainer {
     void setSelectedIndex(int k);
     int getSelectedIndex() const { return selectedIndex; }
     void fire();
-    int getIdForSelectedIndex() const;
     int getSize() const { return static_cast<int>(itemArray.size()); }
-    void setNumOfItemToBeShown(int n) { numOfItemToBeShown = n; }
-    int getNumOfItemToBeShown() const { return numOfItemToBeShown; }
     void setGapBetweenItem(int gap) { gapBetweenItem = gap; }
-    int getGapBetweenItem() const { return gapBetweenItem; }
-    void setMaxScrollSpeed(int speed) { maxScrollSpeed = speed; }
-    double getMaxScrollSpeed() const { return maxScrollSpeed; }
-    void setLockMode(bool lock);
     void setNumberOfItemsInView(int k);
-    int getNumberOfItemsInView() const { return numberOfItemsInView; }
-    void setNumberOfItemsToScroll(int k) { numberOfItemsToScroll = k; }
     int getNumberOfItemsToScroll() const { return numberOfItemsToScroll; }
     void setCircularScroll(bool circular) { isCircularScroll = circular; }
-    bool isCircularScroller() const { return isCircularScroll; }
     void setIsRelease(bool on) { isRelease = on; }
-    bool getIsRelease() const { return isRelease; }
 
     // Read by the galleries and by tests.
     const std::vector<std::shared_ptr<VelmoraMenuItem>>& items() const { return itemArray; }
@@ -103,7 +90,6 @@ class ScrollingItemContainer {
     int gapBetweenItem = DEFAULT_GAP;
     double hofScrollVelocityX = 0;
     int hofTouchPressX = 0;
-    int hofTouchDraggX = 0;
     int isLock = 0;
     int hofDraggedAmt = 0;
     bool isRelease = true;
@@ -113,7 +99,6 @@ class ScrollingItemContainer {
     int boundY = 0;
     int boundWidth = 0;
     int boundHeight = 0;
-    int numOfItemToBeShown = 0;
     int containerWidth = 0;
     double maxScrollSpeed;
     double dragThreshold_;

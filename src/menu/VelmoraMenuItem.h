@@ -16,17 +16,11 @@ class VelmoraMenuItem : public MenuItem {
                              int markPaddingX, int markY);
     void setHighlighterImg(const platform::Bitmap* picture) { imgHighlighter = picture; }
     void setIsLock(bool lock) { isLock = lock; }
-    bool getIsLock() const { return isLock; }
     void setId(int i) { id = i; }
     int getId() const { return id; }
     void setQuibImgX(int dx) { quibImgX = dx; }
-    int getQuibImgX() const { return quibImgX; }
-    void setUnlockString(std::string s) { unlockString = std::move(s); }
-    void setTotalUnlockImg(int n) { totalUnlockImg = n; }
-    int getTotalUnlockImg() const { return totalUnlockImg; }
     // Appends a mark at position p; repeats are kept.
     void setUnlockImgPos(int p) { unlockImgPosArray.push_back(p); }
-    const std::vector<int>& getUnlockImgPos() const { return unlockImgPosArray; }
 
     // The button, the lock while locked, the highlighter while selected, then
     // the marks.
@@ -39,9 +33,7 @@ class VelmoraMenuItem : public MenuItem {
     const platform::Bitmap* imgLock = nullptr;
     const platform::Bitmap* imgHighlighter = nullptr;
     const platform::Bitmap* quibImg = nullptr;
-    std::string unlockString;
     int id = 0;
-    int totalUnlockImg = 0;
     int quibImgX = 0;
     int quibPaddingX_ = 0;
     int quibY_ = 0;

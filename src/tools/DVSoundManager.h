@@ -71,7 +71,6 @@ class DVSoundManager {
 
     // This manager's cached sound for the id, loaded on first use.
     std::optional<platform::SoundId> getPlayer(int id);
-    void loadSound(int id) { getPlayer(id); }
     // An effect at this manager's start position; a music track, or anything
     // on the music manager, goes to playBgSound.
     void playSound(int id, int loops);
@@ -89,7 +88,6 @@ class DVSoundManager {
     void setMuteSound(bool mute) { shared_.isMuteSound = mute; }
     bool isMuteBGSound() const { return shared_.isMuteBGSound; }
     void setMuteBGSound(bool mute) { shared_.isMuteBGSound = mute; }
-    int lastPosition() const { return lastPosition_; }
 
   private:
     int effectPosition() const;

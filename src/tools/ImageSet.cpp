@@ -84,11 +84,6 @@ int ImageSet::getFrameY(int s, int frame) const {
     return st ? at(st->frameY, frame) : 0;
 }
 
-const platform::Bitmap* ImageSet::getSheet(int s) const {
-    const State* st = state(s);
-    return st ? st->sheet : nullptr;
-}
-
 void ImageSet::draw(Graphics& graphics, int s, int frame, int x, int y) const {
     const State* st = state(s);
     if (st == nullptr || st->sheet == nullptr) return;

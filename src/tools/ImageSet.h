@@ -42,7 +42,6 @@ class ImageSet {
     int getFrameHeight(int state, int frame) const;
     int getFrameX(int state, int frame) const;
     int getFrameY(int state, int frame) const;
-    const platform::Bitmap* getSheet(int state) const;
 
     // Draws that frame through Graphics::drawImage: at x, and at y less the
     // status-bar offset. A state without a sheet draws nothing.

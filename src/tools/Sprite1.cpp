@@ -49,8 +49,6 @@ void Sprite1::cycle(int /*elapsedMs*/) {
 }
 
 void Sprite1::draw(Graphics& graphics, int x, int y) {
-    x_ = x;
-    y_ = y;
     if (set_) set_->draw(graphics, currentState_, currentFrame_, x, y);
 }
 

@@ -44,19 +44,12 @@ class Sprite1 {
     int getTotalCycles() const { return totalCycles_; }
     void setTotalCycles(int cycles) { totalCycles_ = cycles; }
     int getTotalState() const { return set_ ? set_->getTotalState() : 0; }
-    int getWhenStateBegan() const { return currentStateBegan_; }
     int getTimeInCurrentState() const;
-    void setSpriteX(int x) { x_ = x; }
-    void setSpriteY(int y) { y_ = y; }
-    int getSpriteX() const { return x_; }
-    int getSpriteY() const { return y_; }
 
     void reInitFrames(int state, const platform::Bitmap* sheet);
     void free();
     void destroy();
     void reIntialize() {}
-
-    ImageSet* imageSet() { return set_.get(); }
 
   private:
     int now() const;
@@ -69,6 +62,4 @@ class Sprite1 {
     int currentStateBegan_ = 0;
     int lastFrameChange_ = 0;
     int totalCycles_ = 0;
-    int x_ = 0;
-    int y_ = 0;
 };

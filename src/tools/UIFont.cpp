@@ -106,11 +106,6 @@ void UIFont::drawString(platform::Bitmap& target, std::string_view text, int x, 
     for (char32_t c : platform::decodeUtf8(text)) pen += drawGlyph(target, c, font, pen, y);
 }
 
-int UIFont::drawFontCode1(platform::Bitmap& target, char32_t character, int font, int x, int y) {
-    drawGlyph(target, character, font, x, y);
-    return 0;
-}
-
 namespace {
 
 bool isRowBreak(char32_t c) {

@@ -49,7 +49,6 @@ class UIFont {
     // Glyph tops at y - STATUS_BAR_ADJ_Y, first glyph's left edge at x.
     void drawString(platform::Bitmap& target, std::string_view text, int x, int y,
                     int font = FONT_0);
-    int drawFontCode1(platform::Bitmap& target, char32_t character, int font, int x, int y);
     int stringWidth(std::string_view text, int font) const;
     int stringWidth(std::u32string_view text, int font) const;
     int charWidth(char32_t character, int font) const;
