@@ -12,6 +12,7 @@
 #include "android_google_singleapk/LoadingOverlays.h"
 #include "android_google_singleapk/Settings.h"
 #include "android_google_singleapk/StartupError.h"
+#include "apkExpansionFile/APKExapansionFiles.h"
 #include "shell/ShellFixture.h"
 
 using namespace shelltest;
@@ -209,4 +210,43 @@ TEST(LoadingScreen, TheHighlightRestsOnADotForMoreThan200MsAndWrapsAfterTheFifth
     EXPECT_EQ(again.highlightX(), first);
     again.animateSprite(224, c);
     EXPECT_EQ(again.highlightX(), first + pad);
+}
+
+TEST(AssetExtension, TheBridgeTurnsReportsIntoACompletionOrAnExit) {
+    struct Case {
+        std::string code;
+        std::string level;
+        std::optional<std::string> folder;  // the completion's folder, if one is dispatched
+        bool exits;
+    };
+    const std::vector<Case> cases = {
+        {"COMPLETE", "getExternalStorageDirectory=%2Fsd%2Fmy+pictures", "/sd/my pictures", false},
+        {"COMPLETE", "a=1&getExternalStorageDirectory=/x&b=2", "/x", false},
+        {"COMPLETE", "getExternalStorageDirectory=%zz", std::nullopt,
+         false},  // unreadable: dropped
+        {"EXIT", "", std::nullopt, true},
+        {"PROGRESS", "getExternalStorageDirectory=/x", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        std::optional<std::string> folder;
+        bool exited = false;
+        APKExapansionFiles bridge(
+            nullptr,
+            [&](const APKCompleteEvent& e) { folder = e.params.at("getExternalStorageDirectory"); },
+            [&](const std::string&) { exited = true; });
+        bridge.onStatus(c.code, c.level);
+        EXPECT_EQ(folder, c.folder) << c.code << " " << c.level;
+        EXPECT_EQ(exited, c.exits) << c.code;
+    }
+    // The stand-in answers "Zip File" with the folder it was given, encoded so that it survives.
+    TempDir tmp;
+    const fs::path odd = tmp.path() / "a b&c=d%";
+    fs::create_directories(odd);
+    std::optional<std::string> folder;
+    APKExapansionFiles bridge(
+        std::make_unique<BakedFolderExtension>(odd.string()),
+        [&](const APKCompleteEvent& e) { folder = e.params.at("getExternalStorageDirectory"); },
+        [](const std::string&) {});
+    bridge.expansionFilesDelivered("Zip File");
+    EXPECT_EQ(folder, odd.string());
 }
