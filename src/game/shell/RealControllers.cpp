@@ -9,7 +9,6 @@
 #include "game/match/ResultScreen.h"
 #include "game/match/ZoneIntroScreen.h"
 #include "game/shell/Controllers.h"
-#include "interfaces/CanvasShared.h"
 #include "interfaces/GameContext.h"
 
 namespace {
