@@ -11,6 +11,7 @@
 #include "game/match/LoseScreen.h"
 #include "game/match/MatchHud.h"
 #include "game/match/ResultScreen.h"
+#include "game/match/RewardScreens.h"
 #include "game/match/TutorialScreen.h"
 #include "game/match/ZoneIntroScreen.h"
 #include "locale/UIMessageCodes.h"
@@ -451,6 +452,90 @@ TEST_F(Flow, YesToTheRatingIsSavedAndNeverAskedAgain) {
     run.runUntil([&] { return w.state == MatchFields::STATE_LEVEL_OVER; });
     run.tapButton(w.result().nextButton());
     EXPECT_EQ(w.gameLevel, 13);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PictureLookup, ZoneWinsPickTheirModelsPictures) {
+    struct Case {
+        int level, counter, index;
+    };
+    const Case cases[] = {
+        {5, 1, 0},  {5, 10, 45}, {10, 1, 1},  {10, 4, 16},  {15, 1, 2},
+        {15, 3, 4}, {15, 4, 7},  {15, 7, 12}, {15, 30, 49}, {5, 0, -1},  // no picture won yet
+        {3, 2, -1},                                                      // not a fifth level
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(RewardScreens::latestPictureIndex(k.level, k.counter), k.index)
+            << "level " << k.level << ", counter " << k.counter;
+    }
+}
+
+// What a fifth-level win brings, by the zone's counter before it.
+TEST_F(Flow, FifthLevelWinsByTheZonesCount) {
+    struct Case {
+        int level, counter;
+        int state;                // the screen that follows the win
+        bool firstUnlockAlert;    // the box with a picture
+        bool hallOfFameComplete;  // the plain box
+    };
+    const Case cases[] = {
+        {5, 0, MatchFields::STATE_ADD, true, false},
+        {5, 2, MatchFields::STATE_ADD, true, false},
+        {5, 3, MatchFields::STATE_ADD, false, false},          // the fourth picture comes quietly
+        {5, 10, MatchFields::STATE_LEVEL_OVER, false, false},  // zone 1 has given all
+        {15, 29, MatchFields::STATE_ADD, false, true},
+    };
+    for (const Case& k : cases) {
+        GameRMS& rms = run.t.rms;
+        rms.ZONE1_COUNTER = rms.ZONE2_COUNTER = 10;
+        (k.level == 5 ? rms.ZONE1_COUNTER : rms.ZONE3_COUNTER) = k.counter;
+        playLevel(k.level);
+        clearOpponentRack();
+        run.runUntil([&] { return w.state != MatchFields::STATE_AI_CURSOR_MOVE; });
+        const std::string label =
+            "level " + std::to_string(k.level) + ", counter " + std::to_string(k.counter);
+        EXPECT_EQ(w.state, k.state) << label;
+        EXPECT_EQ(run.t.ctx.iconBox.isPopUpGenerated(), k.firstUnlockAlert) << label;
+        const MyDialogBox& plain = run.t.ctx.dialogBox;
+        EXPECT_EQ(
+            plain.isPopUpGenerated() && plain.textIs(UIMessageCodes::CONGRATULATION_HOF_ALERT_MSG),
+            k.hallOfFameComplete)
+            << label;
+        run.t.ctx.iconBox.setPopUpGenereted(false);
+        run.t.ctx.dialogBox.setPopUpGenereted(false);
+    }
+}
+
+// The warning that the picture just won will not show in the Hall of Fame
+// until the model's earlier picture is won.
+TEST_F(Flow, APictureWhosePredecessorIsLockedIsWarnedOf) {
+    struct Case {
+        int level, zone1, zone2, zone3;
+        bool warned;
+    };
+    const Case cases[] = {
+        {10, 1, 2, 0, true},                         // the second model's first picture is not won
+        {10, 2, 2, 0, false}, {15, 2, 1, 4, true},   // model 1's third picture before its second
+        {15, 2, 2, 4, false}, {15, 1, 1, 3, false},  // model 0's own pictures in order
+        {10, 1, 1, 6, false},                        // zone-3 gaps count on level 15 only
+    };
+    for (const Case& k : cases) {
+        GameRMS& rms = run.t.rms;
+        rms.ZONE1_COUNTER = k.zone1;
+        rms.ZONE2_COUNTER = k.zone2;
+        rms.ZONE3_COUNTER = k.zone3;
+        w.gameLevel = k.level;
+        run.t.ctx.iconBox.setPopUpGenereted(false);
+        w.rewards().showPopup();
+        const DialogBoxWithIcon& box = run.t.ctx.iconBox;
+        EXPECT_EQ(box.isPopUpGenerated() &&
+                      box.textIs(UIMessageCodes::HOF_UNLOCK_PREVIOUS_IMAGE_ALERT_MSG),
+                  k.warned)
+            << "level " << k.level << ", counters " << k.zone1 << " " << k.zone2 << " " << k.zone3;
+    }
 }
 
 }  // namespace

@@ -28,46 +28,51 @@ int AimingBars::fillHeight() const {
     return velocityFill_ ? velocityFill_->height() : 0;
 }
 
-void AimingBars::cycleDirectionBar(int ms) {
-    if (!world_.isDirectionBar) return;
-    const int step = static_cast<int>(ms * c_.SPEED_DIRECTION_BAR);
-    if (step == 0) return;
-    const int left = static_cast<int>(c_.DIRECTION_BAR_X);
-    int& x = world_.directionX;
-    if (!world_.rightDirection && x >= left && x < left + fillWidth()) {
-        x += step;
-        if (x >= left + barWidth() - DIRECTION_TURN_RIGHT) {
-            x = left + barWidth() - DIRECTION_TURN_RIGHT;
-            world_.rightDirection = true;
-        }
-    } else if (world_.rightDirection && x > left && x <= left + fillWidth()) {
-        x -= step;
-        if (x <= left + DIRECTION_TURN_LEFT) {
-            x = left + DIRECTION_RESTART_LEFT;
-            world_.rightDirection = false;
+namespace {
+
+// One sweep of a marker along its bar, the bar starting at `origin`. Going
+// forward (toward larger coordinates) it moves while it lies in
+// [origin, origin + span) and turns back once it reaches origin + turnAhead;
+// going back it moves while it lies in (origin, origin + span] and, once at
+// or below origin + turnBehind, is put at origin + restartBehind and turns.
+// A marker outside these ranges stands still.
+struct Sweep {
+    int origin, span, turnAhead, turnBehind, restartBehind;
+
+    void step(int& position, bool& goingBack, int pixels) const {
+        if (pixels == 0) return;
+        if (!goingBack && position >= origin && position < origin + span) {
+            position += pixels;
+            if (position >= origin + turnAhead) {
+                position = origin + turnAhead;
+                goingBack = true;
+            }
+        } else if (goingBack && position > origin && position <= origin + span) {
+            position -= pixels;
+            if (position <= origin + turnBehind) {
+                position = origin + restartBehind;
+                goingBack = false;
+            }
         }
     }
+};
+
+}  // namespace
+
+void AimingBars::cycleDirectionBar(int ms) {
+    if (!world_.isDirectionBar) return;
+    const Sweep sweep{static_cast<int>(c_.DIRECTION_BAR_X), fillWidth(),
+                      barWidth() - DIRECTION_TURN_RIGHT, DIRECTION_TURN_LEFT,
+                      DIRECTION_RESTART_LEFT};
+    sweep.step(world_.directionX, world_.rightDirection,
+               static_cast<int>(ms * c_.SPEED_DIRECTION_BAR));
 }
 
 void AimingBars::cycleVelocityBar(int ms) {
     if (!world_.isVelocityBar) return;
-    const int step = static_cast<int>(ms * c_.SPEED_VELOCITY_BAR);
-    if (step == 0) return;
-    const int top = static_cast<int>(c_.VELOCITY_BAR_Y);
-    int& y = world_.velocityY;
-    if (!world_.upVelocity && y >= top && y < top + fillHeight()) {
-        y += step;
-        if (y >= top + fillHeight() - POWER_TURN) {
-            y = top + fillHeight() - POWER_TURN;
-            world_.upVelocity = true;
-        }
-    } else if (world_.upVelocity && y > top && y <= top + fillHeight()) {
-        y -= step;
-        if (y <= top + POWER_TURN) {
-            y = top + POWER_TURN;
-            world_.upVelocity = false;
-        }
-    }
+    const Sweep sweep{static_cast<int>(c_.VELOCITY_BAR_Y), fillHeight(), fillHeight() - POWER_TURN,
+                      POWER_TURN, POWER_TURN};
+    sweep.step(world_.velocityY, world_.upVelocity, static_cast<int>(ms * c_.SPEED_VELOCITY_BAR));
 }
 
 void AimingBars::drawDirectionBar() {

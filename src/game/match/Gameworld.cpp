@@ -220,7 +220,7 @@ void Gameworld::AITurn() {
     ball.startingXY(static_cast<int>(c.AI_BALL_X), static_cast<int>(c.AI_BALL_Y));
     ai_->opponentIndex = user_->getRandomCupIndex();
     ai_->maxRangeX = user_->getRange(ai_->opponentIndex);
-    ai_->calculateVelocityAndAngle(5, ai_->maxRangeX);
+    ai_->calculateVelocityAndAngle(AI1::AIM_HEIGHT, ai_->maxRangeX);
     ball.ballThrow(true);
 }
 
@@ -490,10 +490,14 @@ void Gameworld::callNextState() {
 }
 
 void Gameworld::callStageSection() {
-    refillPatternPools();
     host_.setDefault();
+    leaveForZoneSelection(true);
+}
+
+void Gameworld::leaveForZoneSelection(bool titleMusic) {
+    refillPatternPools();
     host_.enterZoneSelection();
-    if (!ctx_.music.isMuteBGSound()) {
+    if (titleMusic && !ctx_.music.isMuteBGSound()) {
         ctx_.music.stopSound();
         ctx_.music.playBgSound(DVSoundManager::TITLE, DVSoundManager::LOOP_REPEAT);
     }

@@ -82,6 +82,12 @@ class Gameworld : public MatchFields,
     void switchToNextLevel() override;
     void callNextState();     // the result screen's Next
     void callStageSection();  // the result screen's Menu
+    // Back to zone selection: the pattern pools refilled, the menus on zone
+    // selection and the canvas handed to them, with the title music when
+    // asked (and not muted).
+    void leaveForZoneSelection(bool titleMusic);
+    // Marks the level as lost for the loss tests (the lose screen's Menu).
+    void markLost() { isLose_ = true; }
     void initGameLevel(int level);
     void reInitGameLevel(int level);
     // Puts the pause and power buttons back to their released look (the
@@ -153,7 +159,6 @@ class Gameworld : public MatchFields,
     PauseButton& pauseButton() { return *pause_; }
 
   private:
-    friend class LoseScreen;
     bool isBackKey() const;
     void touchReleasedInPlay(int x, int y);
     void cycleStateWork(int deltaMs);

@@ -28,12 +28,7 @@ bool inside(const MenuItem& b, int x, int y) {
 
 void PauseButton::build() {
     group_.clear();
-    const platform::Bitmap* strip = image(ResManager::IMAGE_PAUSE);
-    const int frameW = strip ? strip->width() / 2 : 0;
-    const int h = strip ? strip->height() : 0;
-    group_.add(makeButton(widgets(), 0, strip,
-                          static_cast<int>(c_.CANVAS_WIDTH - frameW - c_.PAUSE_X),
-                          static_cast<int>(c_.PAUSE_BTN_Y - h - c_.PAUSE_Y), &world_));
+    group_.add(cornerButton(0, ResManager::IMAGE_PAUSE, Corner::Right, c_.PAUSE_BTN_Y));
 }
 
 void PauseButton::draw() {

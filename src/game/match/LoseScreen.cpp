@@ -9,13 +9,11 @@
 #include "game/match/MatchHost.h"
 #include "game/table/AI1.h"
 #include "game/table/Player.h"
-#include "interfaces/CanvasShared.h"
 #include "interfaces/GameContext.h"
 #include "locale/Locale.h"
 #include "locale/UIMessageCodes.h"
 #include "platform/Platform.h"
 #include "resource/ResManager.h"
-#include "tools/DVSoundManager.h"
 #include "tools/Graphics.h"
 #include "tools/Sprite1.h"
 
@@ -46,17 +44,8 @@ LoseScreen::~LoseScreen() = default;
 
 void LoseScreen::initLoseItem() {
     buttons_.clear();
-    const platform::Bitmap* menu = image(ResManager::LOSE_LIST_BUTTON);
-    const platform::Bitmap* replay = image(ResManager::LOSE_REPLAY_BUTTON);
-    auto y = [&](const platform::Bitmap* b) {
-        return static_cast<int>(c_.PAUSE_BTN_Y - (b ? b->height() : 0) - c_.PAUSE_Y);
-    };
-    const int menuW = menu ? menu->width() / 2 : 0;
-    buttons_.add(makeButton(widgets(), 0, menu,
-                            static_cast<int>(c_.CANVAS_WIDTH - menuW - c_.PAUSE_X), y(menu),
-                            &world_));
-    buttons_.add(
-        makeButton(widgets(), 1, replay, static_cast<int>(c_.PAUSE_X), y(replay), &world_));
+    buttons_.add(cornerButton(0, ResManager::LOSE_LIST_BUTTON, Corner::Right, c_.PAUSE_BTN_Y));
+    buttons_.add(cornerButton(1, ResManager::LOSE_REPLAY_BUTTON, Corner::Left, c_.PAUSE_BTN_Y));
 }
 
 std::unique_ptr<Sprite1> LoseScreen::makeSprite(const platform::Bitmap* sheet, int columns,
@@ -172,14 +161,8 @@ void LoseScreen::onFire(int id) {
     world_.aitoxicityIncreases = 0;
     world_.usertoxicityIncreases = 0;
     if (id == 0) {
-        world_.isLose_ = true;
-        world_.refillPatternPools();
-        world_.host().enterZoneSelection();
-        if (!ctx_.music.isMuteBGSound()) {
-            ctx_.music.stopSound();
-            ctx_.music.playBgSound(DVSoundManager::TITLE, DVSoundManager::LOOP_REPEAT);
-        }
-        ctx_.canvas.canvasState = c_.CANVAS_STATE_IN_MENU;
+        world_.markLost();
+        world_.leaveForZoneSelection(true);
     } else if (id == 1) {
         world_.playerScores.consectiveScore = 0;
         world_.playerScores.toatalScore = 0;
@@ -189,7 +172,6 @@ void LoseScreen::onFire(int id) {
 }
 
 void LoseScreen::back() {
-    world_.refillPatternPools();
-    world_.host().enterZoneSelection();
-    ctx_.canvas.canvasState = c_.CANVAS_STATE_IN_MENU;
+    // The music stays stopped; the meters and the loss stay as they are.
+    world_.leaveForZoneSelection(false);
 }

@@ -25,6 +25,16 @@ WidgetContext MatchScreen::widgets() const {
     return {ctx_.graphics, ctx_.systemFont, ctx_.platform, c_.MENU_ITEM_STRING_FONT_SIZE};
 }
 
+std::shared_ptr<MenuItem> MatchScreen::cornerButton(int id, int pictureId, Corner corner,
+                                                    double bottomY) const {
+    const platform::Bitmap* strip = image(pictureId);
+    const int frameW = strip ? strip->width() / 2 : 0;
+    const int h = strip ? strip->height() : 0;
+    const double x = corner == Corner::Right ? c_.CANVAS_WIDTH - frameW - c_.PAUSE_X : c_.PAUSE_X;
+    return makeButton(widgets(), id, strip, static_cast<int>(x),
+                      static_cast<int>(bottomY - h - c_.PAUSE_Y), &world_);
+}
+
 std::string MatchScreen::text(int id, bool trimmed) const {
     return trimmed ? ctx_.locale.getTrimmed(id) : ctx_.locale.getText(id);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "menu/MenuItem.h"
 #include "menu/WidgetContext.h"
 
 namespace platform {
@@ -26,6 +27,12 @@ class MatchScreen {
     const platform::Bitmap* image(int id) const;
     const platform::Bitmap* brandImage(int id) const;
     WidgetContext widgets() const;
+    // A two-look button of the match over picture `pictureId`, standing in a
+    // bottom corner (where the pause button stands during play) with its
+    // bottom edge `bottomY` - PAUSE_Y: the right corner, or the left one.
+    enum class Corner { Left, Right };
+    std::shared_ptr<MenuItem> cornerButton(int id, int pictureId, Corner corner,
+                                           double bottomY) const;
     // A message of the text table; `trimmed` drops its carriage return.
     std::string text(int id, bool trimmed = false) const;
     // A picture centred on the canvas, unshifted (backgrounds and panels).

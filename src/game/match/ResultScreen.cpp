@@ -4,12 +4,10 @@
 #include "database/GameRMS.h"
 #include "game/match/Gameworld.h"
 #include "game/match/MatchHost.h"
-#include "interfaces/CanvasShared.h"
 #include "interfaces/GameContext.h"
 #include "locale/Locale.h"
 #include "locale/UIMessageCodes.h"
 #include "resource/ResManager.h"
-#include "tools/DVSoundManager.h"
 #include "tools/Graphics.h"
 
 namespace {
@@ -164,11 +162,6 @@ void ResultScreen::replayZone() {
 }
 
 void ResultScreen::back() {
-    world_.refillPatternPools();
-    world_.host().enterZoneSelection();
-    if (!ctx_.music.isMuteBGSound()) {
-        ctx_.music.stopSound();
-        ctx_.music.playBgSound(DVSoundManager::TITLE, DVSoundManager::LOOP_REPEAT);
-    }
-    ctx_.canvas.canvasState = c_.CANVAS_STATE_IN_MENU;
+    // Unlike Menu, the zone carousel stays where it is.
+    world_.leaveForZoneSelection(true);
 }

@@ -6,7 +6,6 @@
 #include "database/GameRMS.h"
 #include "game/match/Gameworld.h"
 #include "game/match/MatchHost.h"
-#include "interfaces/CanvasShared.h"
 #include "interfaces/GameContext.h"
 #include "locale/Locale.h"
 #include "locale/UIMessageCodes.h"
@@ -37,12 +36,7 @@ void ZoneIntroScreen::resetSlide() {
 
 void ZoneIntroScreen::initManagerTab() {
     tab_.clear();
-    const platform::Bitmap* strip = image(ResManager::MANAGER_PLAY_TAB);
-    const int frameW = strip ? strip->width() / 2 : 0;
-    const int h = strip ? strip->height() : 0;
-    tab_.add(makeButton(widgets(), 0, strip,
-                        static_cast<int>(c_.CANVAS_WIDTH - frameW - c_.PAUSE_X),
-                        static_cast<int>(c_.MANAGER_PLAY_BTN_Y - h - c_.PAUSE_Y), &world_));
+    tab_.add(cornerButton(0, ResManager::MANAGER_PLAY_TAB, Corner::Right, c_.MANAGER_PLAY_BTN_Y));
 }
 
 void ZoneIntroScreen::enter() {
@@ -173,7 +167,6 @@ void ZoneIntroScreen::onPlay() {
 }
 
 void ZoneIntroScreen::back() {
-    world_.refillPatternPools();
-    world_.host().enterZoneSelection();
-    ctx_.canvas.canvasState = c_.CANVAS_STATE_IN_MENU;
+    // Whatever music plays goes on.
+    world_.leaveForZoneSelection(false);
 }

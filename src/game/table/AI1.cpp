@@ -16,8 +16,6 @@
 
 namespace {
 
-// An aimed throw rises this little and falls toward the player's rack.
-constexpr int AIM_HEIGHT = 5;
 // A planned miss bounces this high off the table.
 constexpr int BOUNCE_HEIGHT = 80;
 // The ball is gone once it is this far below the design space.

@@ -21,6 +21,8 @@ class AI1 : public Actor {
     static constexpr int STATE_SPRITE_AI_DRINK_BEER = 2;
     // The golden cup walks on from a power-up cup at most this many steps.
     static constexpr int GOLDEN_CUP_MAX_STEPS = 100;
+    // Every throw rises this little and falls toward the player's rack.
+    static constexpr int AIM_HEIGHT = 5;
 
     AI1(GameContext& ctx, MatchFields& world, MatchTurns& turns, Player& player);
     ~AI1() override;

@@ -16,8 +16,8 @@ class Cursor : public GameObject {
         x_ = x;
         y_ = y;
     }
-    void cycle(int ms) override { hold(nullptr, nullptr); }
-    // The step the match runs in its aiming and opponent's-turn frames.
+    // The step the match runs in its aiming and opponent's-turn frames; it
+    // needs both sides, so the plain life-cycle step does nothing.
     void hold(Player* player, AI1* opponent);
 
   private:
