@@ -1,0 +1,131 @@
+"""The brand's ten models as tables: who each is (skin, face, hair, eyes,
+lips, colours), her story (work, sport, journey) and how each of her eight
+pictures is framed. Prints the model lines of manifest.txt, from the line
+"# The brand's ten models" to its end; after changing a table, put its
+output in their place (python3 models.py). The bake reads only the manifest.
+"""
+
+
+def mix(h1, h2, t):
+    """Colour h1 moved the fraction t toward h2."""
+    a=[int(h1[i:i+2],16) for i in (1,3,5)]; b=[int(h2[i:i+2],16) for i in (1,3,5)]
+    return '#'+''.join('%02x'%round(x+(y-x)*t) for x,y in zip(a,b))
+M = {
+ 1: dict(skin='#7a4a2e',skinD='#5a3220',jaw='round',hair='afro',hc='#1a1008',iris='#4a2a10',lip='#8a3a3a',browc='#1a1008',c1='#f5a623',c2='#d9342b',freck=0),
+ 2: dict(skin='#f6d6c0',skinD='#d8a890',jaw='long',hair='straight',hc='#f0e0a8',iris='#3a7ad0',lip='#e07a8a',browc='#c8b078',c1='#6ab0ff',c2='#ffffff',freck=0),
+ 3: dict(skin='#f0c8a0',skinD='#c89870',jaw='oval',hair='bob',hc='#141018',iris='#3a2010',lip='#c0202a',browc='#141018',c1='#26242e',c2='#d9342b',freck=0),
+ 4: dict(skin='#b87850',skinD='#8a5434',jaw='heart',hair='braids',hc='#2a1a10',iris='#6a5a2a',lip='#9a4a3a',browc='#2a1a10',c1='#2f8a5a',c2='#f0c040',freck=0),
+ 5: dict(skin='#d8a878',skinD='#a87848',jaw='square',hair='wavy',hc='#7a2a1a',iris='#3a7a3a',lip='#b05040',browc='#5a1a10',c1='#c8602a',c2='#fff6dc',freck=0),
+ 6: dict(skin='#f8dcc8',skinD='#dca88c',jaw='round',hair='bun',hc='#d8602a',iris='#3a8a5a',lip='#d07070',browc='#b0502a',c1='#1f9e9a',c2='#e8b030',freck=0.9),
+ 7: dict(skin='#5a3422',skinD='#3e2214',jaw='long',hair='pixie',hc='#1a0e08',iris='#3a200c',lip='#7a2a2a',browc='#1a0e08',c1='#f4f4f8',c2='#2a4ad4',freck=0),
+ 8: dict(skin='#c89060',skinD='#9a6438',jaw='oval',hair='longwave',hc='#20140c',iris='#2a1a0c',lip='#b03050',browc='#20140c',c1='#c02a7a',c2='#f59a23',freck=0),
+ 9: dict(skin='#e8b890',skinD='#c08a60',jaw='heart',hair='ponytail',hc='#6a3a1a',iris='#7a8a9a',lip='#c06060',browc='#4a2a10',c1='#7b3fb0',c2='#d8b0ff',freck=0),
+ 10: dict(skin='#9a6040',skinD='#744428',jaw='square',hair='curls',hc='#d8d8e0',iris='#5a3a1a',lip='#8a3a3a',browc='#b8b8c0',c1='#1a2a5a',c2='#ff7a5a',freck=0),
+}
+# eye geometry per face: a little variety in spacing and size
+EYE = {1:(15,-200,9.5,6.4),2:(14.5,-202,9,6),3:(14.5,-200,9.5,5.4),4:(15,-201,10,6.8),5:(15,-200,9,5.8),
+       6:(15,-200,9.5,6.6),7:(14.5,-202,9,6.2),8:(15,-200,10,6.6),9:(14.5,-201,9.5,6.3),10:(15,-199,9,5.8)}
+POSE = {
+ 'down': dict(lhx=-46,lhy=30,lex=-66,ley=-50,lhr=0,lpose='rest',rhx=46,rhy=30,rex=66,rey=-50,rhr=0,rpose='rest'),
+ 'hip':  dict(lhx=-52,lhy=-6,lex=-90,ley=-52,lhr=-30,lpose='rest',rhx=52,rhy=-6,rex=90,rey=-52,rhr=30,rpose='rest'),
+ 'wave': dict(lhx=-46,lhy=30,lex=-66,ley=-50,lhr=0,lpose='rest',rhx=76,rhy=-196,rex=92,rey=-128,rhr=10,rpose='open'),
+ 'hold': dict(lhx=-46,lhy=30,lex=-66,ley=-50,lhr=0,lpose='rest',rhx=26,rhy=-64,rex=70,rey=-40,rhr=-10,rpose='rest'),
+ 'chin': dict(lhx=-30,lhy=-40,lex=-70,ley=-40,lhr=60,lpose='rest',rhx=20,rhy=-122,rex=50,rey=-66,rhr=-18,rpose='open'),
+}
+SLEEVE = {'blazer':400,'coat':400,'work':400,'sport':400,'travel':400,'gown':34,'dress':28,'tee':28}
+# per model: (work bg, work a,b,c, work prop), (sport bg, colours, prop, pose), (journey bg, colours)
+STORY = {
+ 1: (('room','#f2e0c0','#8a6a4a','#2a72d4','roll'), ('court','#e8a050','#7a3a1a','#fff6dc','hoop','hold'), ('dunes','#ffb070','#e89040','#d8783a')),
+ 2: (('hills','#9ad0ff','#7aa05a','#2a72d4','plane'), ('peaks','#8ac0ff','#5a7aa8','#e8f0ff','skis','hold'), ('sea','#a0c0e0','#2a4a7a','#fff6dc')),
+ 3: (('room','#e8d8e8','#5a3a4a','#d9342b','violin'), ('court','#3a9a5a','#2a5a3a','#ffffff','racket','hold'), ('snowtown','#9ab0d8','#4a3a5a','#ffd34d')),
+ 4: (('sea','#8ad8f0','#1a8ab0','#fff1a8','shell'), ('sea','#ffd0a0','#2a9ac0','#fff6dc','board','hold'), ('forest','#b0e0a0','#2a6a3a','#5a8a2a')),
+ 5: (('room','#fff0d8','#c8a070','#d9342b','whisk'), ('hills','#b0d8ff','#5a9a4a','#d9342b','helmet','hold'), ('sea','#ffc890','#2a7ab0','#ffffff')),
+ 6: (('room','#e0f0e8','#6a8a7a','#e8b030','palette'), ('peaks','#c0d8f0','#7a7a8a','#8a7a5a','helmet','wave'), ('hills','#c8e0f8','#4a8a5a','#7b3fb0')),
+ 7: (('room','#e8f0ff','#6a7a9a','#2a4ad4','flask'), ('court','#c84a3a','#3a3a4a','#ffffff','none','wave'), ('dunes','#ff9a50','#c86a2a','#a0582a')),
+ 8: (('forest','#ffe0a0','#3a6a3a','#6a8a2a','camera'), ('court','#4a6ad8','#2a2a5a','#ffffff','racket','hold'), ('peaks','#a0c8f0','#6a6a9a','#5a8a4a')),
+ 9: (('night','#3a2a6a','#1a1430','#d8b0ff','chart'), ('sea','#a0e0ff','#2a8ad8','#ffffff','none','wave'), ('snowtown','#c0d0f0','#5a4a6a','#ffd34d')),
+ 10: (('room','#f0e0d0','#5a3a2a','#ff7a5a','guitar'), ('sea','#ffe0b0','#3a7ab8','#ffffff','oar','hold'), ('hills','#ffd8a0','#8a9a4a','#d9342b')),
+}
+NOSE_LIPS = {1: (1.15, 1.15), 2: (0.9, 0.95), 3: (0.95, 0.9), 4: (1.05, 1.1), 5: (1.1, 1.0), 6: (0.85, 0.95), 7: (1.1, 1.15), 8: (1.05, 1.05), 9: (0.95, 1.0), 10: (1.1, 1.05)}
+def words(m, pic):
+    d = dict(M[m])
+    d['nose'], d['lipw'] = NOSE_LIPS[m]
+    for key in ('c1','c2'):
+        if key in pic and pic[key] is None: pic = {k:v for k,v in pic.items() if k != key}
+    ex,ey,ew,eh = EYE[m]
+    d.update(ex=ex,ey=ey,ew=ew,eh=eh)
+    d.update(pic)
+    d.update(POSE[d.pop('pose')])
+    d['slen'] = SLEEVE[d['top']]
+    d['slv'] = d['c1'] if d['top'] not in ('gown',) else d['c2']
+    d['slvL'] = mix(d['slv'], '#ffffff', 0.45)
+    d.setdefault('band', 0); d.setdefault('fy', 0); d.setdefault('po', 0); d.setdefault('px', 0); d.setdefault('py', 0); d.setdefault('pw', 0); d.setdefault('ph', 0); d.setdefault('pc', '#fff6dc'); d.setdefault('tilt', 0); d.setdefault('lid', 0.1); d.setdefault('lx', 0); d.setdefault('ly', 0)
+    d.setdefault('brow', 0); d.setdefault('bl', 0); d.setdefault('br', 0); d.setdefault('prr', 0); d.setdefault('mood','smile')
+    d['flipb'] = 1 if d['fx'] < 0.5 else 0
+    # long things lean away from her face
+    d['prr'] = {'guitar':48,'racket':28,'skis':14,'board':18,'oar':24,'violin':30}.get(d['prop'], d.get('prr',0))
+    d['fy'] = round(d['fy'] + {'afro':0.1,'bun':0.06,'ponytail':0.02}.get(d['hair'],0)*d['fz'], 3)
+    order = ['bg','a','b','c','fx','fy','fz','flip','flipb','top','prop','prr','mood','tilt','lid','lx','ly','brow','bl','br','band','px','py','pw','ph','pc','po',
+             'skin','skinD','jaw','nose','lipw','hair','hc','iris','lip','browc','c1','c2','freck','ex','ey','ew','eh',
+             'slv','slvL','slen','lsx','lsy','rsx','rsy','aw','fw','hs','ol',
+             'lhx','lhy','lex','ley','lhr','lpose','rhx','rhy','rex','rey','rhr','rpose']
+    d.update(lsx=-52,lsy=-104,rsx=52,rsy=-104,aw=21,fw=13,hs=0.62,ol='#2a1608')
+    fmt=lambda v: ('%g' % round(v,3)) if isinstance(v,float) else str(v)
+    return ' '.join(f'{k}={fmt(d[k])}' for k in order)
+def pictures(m):
+    c1, c2 = M[m]['c1'], M[m]['c2']
+    (wbg,wa,wb,wc,wprop),(sbg,sa,sb,sc,sprop,spose),(jbg,ja,jb,jc) = STORY[m]
+    alt = 1 if m % 2 else -1          # which way she faces differs model by model
+    xs = 0.5 + 0.16*alt
+    return [
+     dict(bg='studio', a=mix(c1,'#ffffff',0.65), b=mix(c1,'#ffffff',0.2), c=c2, fx=0.5+0.08*alt, fz=1.08, flip=alt, top='blazer', prop='none', pose='chin' if m%3==0 else 'hip', mood='smile', tilt=-4*alt, lx=-1.5*alt),
+     dict(bg='city', a=['#8ac8ff','#ffc0a0','#b0e0ff','#ffd890','#c0b0ff'][m%5], b=mix(['#4a5a7a','#6a4a5a','#3a5a6a','#5a4a3a','#4a4a6a'][m%5],c1,0.2), c='#fff1a8', fx=xs, fz=[0.95,1.05,0.9,1.0,1.1][m%5], flip=-alt, top='coat', c1=mix(c1,'#c8a070',0.7), prop='none', pose=['wave','hip','wave','chin','wave'][m%5], mood='open', tilt=5*alt, brow=2),
+     dict(bg=wbg, a=wa, b=wb, c=wc, fx=1-xs, fz=1.0, flip=alt, top='work' if m not in (2,8,9) else 'blazer', c1=mix(c1,'#ffffff',0.5), c2=mix(c2,'#26242e',0.35), prop=wprop, pose='hold', mood='soft', tilt=-3*alt, lx=1.5*alt, ly=1.5, lid=0.3),
+     dict(bg=sbg, a=sa, b=sb, c=sc, fx=xs, fz=0.98, flip=-alt, top='sport', c1=c2 if c2 != '#ffffff' else '#2a72d4', c2='#ffffff' if c2 != '#ffffff' else c1, prop=sprop, pose=spose, mood='open', tilt=3*alt, brow=3, bl=-4, br=4),
+     dict(bg=jbg, a=ja, b=jb, c=jc, fx=0.5-[0.24,0.3,0.2,0.28,0.34][m%5]*alt, fz=[0.72,0.8,0.68,0.76,0.84][m%5], flip=alt, top='travel', c1=mix(c1,'#7a6a5a',0.6), prop='none', pose='hip' if m%2 else 'down', mood='smile', tilt=-2*alt, lx=2*alt),
+     dict(bg='gala', a=mix(c1,'#1b1f3b',0.7), b=mix('#8a1a2a',c1,0.3), c='#ffd34d', fx=0.5-0.1*alt, fz=1.12, flip=-alt, top='gown', c1=mix(c1,'#1b1f3b',0.35), c2='#ffd34d', prop=['none','flowers','none','flowers'][m%4], pose=['down','hold','chin','hold'][m%4], mood=['smile','open','soft','smile'][m%4], tilt=4*alt, lid=0.25),
+     dict(bg='night', a=mix(c1,'#7b3fb0',0.5), b='#141028', c=c2 if c2 != '#ffffff' else '#ff4ad0', fx=[1-xs,0.5,xs][m%3], fz=[0.9,1.05,0.8][m%3], flip=alt, top='dress', c1=c2 if c2 != '#ffffff' else c1, c2=mix(c1,'#ffffff',0.6), prop='none', pose=['chin','wave','hip'][m%3], mood='open', tilt=-6*alt, brow=4, bl=-6, br=6),
+     dict(bg='sea', a=['#ffb070','#ff9a8a','#ffc860','#f0a0c0','#ffa060'][m%5], b=['#3a6ab0','#2a7a9a','#4a5ab0','#2a6a8a','#3a5a9a'][m%5], c='#ffd34d', fx=0.5+[0.2,0.26,0.16,0.3,0.22][m%5]*alt, fz=[0.85,0.95,0.8,0.9,1.0][m%5], flip=-alt, top='tee', c1='#ffffff', c2=c1, prop=['trophy','none','flowers','trophy','none'][m%5], pose=['hold','wave','hold','hold','chin'][m%5], mood='open', tilt=2*alt, lid=0.4, brow=5),
+    ]
+def big(pic):
+    pic = dict(pic); pic['fz'] = round(pic['fz']*1.3, 3)
+    pic['fy'] = round(max(0, 0.794*pic['fz'] - 0.86), 3)
+    return pic
+def ident(m, k): return f'{m}{k}'
+lines = []
+lines.append('#\n# The brand\'s ten models. Each line is one picture: her own words (skin,\n# face, hair, eyes, lips, colours) and the picture\'s (setting, outfit, what\n# she holds, framing, look). Pictures 1-5 of a model: studio portrait, city,\n# her work, her sport, a journey; bonus pictures: a gala, a night out, a win\n# on the beach. Full-size pictures fill the 1280 x 720 design screen; the\n# thumbnails are the same picture small.')
+for m in range(1, 11):
+    pics = pictures(m)
+    lines.append(f'# model {m}')
+    for k in range(1, 6):
+        w = words(m, big(pics[k-1]))
+        lines.append(f'velmora/zoom/p{ident(m,k)}.jpg src=poster.svg size=1280x720 {w}')
+        lines.append(f'velmora/small/p{ident(m,k)}.jpg src=poster.svg size=192x108 {w}')
+    for j in range(1, 4):
+        w = words(m, big(pics[4+j]))
+        lines.append(f'velmora/bonusLarge/b{ident(m,j)}.jpg src=poster.svg size=1280x720 {w}')
+        lines.append(f'velmora/bonusSmall/b{ident(m,j)}.jpg src=poster.svg size=192x108 {w}')
+lines.append('#\n# Gallery cards (as wide as the layout\'s card), the zone intro\'s model\n# pictures. Card n is p1n for n up to 5 and p2(n-5) after.')
+for m in range(1, 11):
+    n = f'1{m}' if m <= 5 else f'2{m-5}'
+    c1, c2 = M[m]['c1'], M[m]['c2']
+    alt = 1 if m % 2 else -1
+    card = dict(bg='studio', a=mix(c1,'#ffffff',0.5), b=c1, c=c2, fx=0.5, fz=1.4, fy=0.17, flip=alt, top='blazer', prop='none', pose='down', mood='open', tilt=-3*alt, band=0.6, brow=2)
+    bonus = dict(bg='gala', a=mix(c1,'#1b1f3b',0.6), b=mix('#8a1a2a',c1,0.3), c='#ffd34d', fx=0.5, fz=1.4, fy=0.17, flip=-alt, top='gown', prop='none', pose='down', mood='smile', tilt=3*alt, band=0.6, lid=0.25)
+    intro = dict(bg='studio', a=mix(c2,'#ffffff',0.6), b=mix(c1,'#ffffff',0.3), c=c1, fx=0.5, fz=1.4, fy=0.17, flip=alt, top='dress', prop='none', pose='down', mood='open', tilt=-4*alt)
+    lines.append(f'velmora/main/p{n}.png src=poster.svg size=${{card_w}}x${{card_h}} {words(m, card)}')
+    lines.append(f'velmora/bonusMain/p{n}.png src=poster.svg size=${{card_w}}x${{card_h}} {words(m, bonus)}')
+    lines.append(f'velmora/smallMain/p{n}.png src=poster.svg size=200x280 {words(m, intro)}')
+lines.append('#\n# The models in the game\'s boxes: the tip icon, the two brand pop-ups (the\n# yellow text is centred on a dark panel), the three quit questions (a calm\n# panel where each question\'s lines go) and the gallery\'s welcome screen.')
+def extra(name, m, size, pic):
+    pic.setdefault('fy', 0)
+    lines.append(f'{name} src=poster.svg size={size} {words(m, pic)}')
+M6=M[6]; M3=M[3]
+extra('modelIcon.png', 6, '200x220', dict(bg='studio', a=mix(M6['c1'],'#ffffff',0.55), b=M6['c1'], c=M6['c2'], fx=0.5, fz=1.5, fy=0.27, flip=1, top='dress', prop='none', pose='down', mood='open', tilt=-4, brow=3))
+extra('vlmLogoIntroImg1.png', 8, '760x420', dict(bg='gala', a='#2a1030', b='#6a1a3a', c='#ffd34d', fx=0.86, fz=0.95, flip=-1, top='gown', c1='#6a1a5a', c2='#ffd34d', prop='none', pose='down', mood='smile', tilt=4, px=0.06, py=0.18, pw=0.62, ph=0.64, pc='#1b1f3b', po=0.82))
+extra('vlmLogoIntroImg2.png', 3, '760x420', dict(bg='night', a='#3a2a6a', b='#141028', c='#ff4ad0', fx=0.14, fz=0.95, flip=1, top='dress', c1='#d9342b', c2='#26242e', prop='none', pose='wave', mood='open', tilt=-4, px=0.32, py=0.18, pw=0.62, ph=0.64, pc='#1b1f3b', po=0.82))
+extra('quittomenu_screen1.png', 1, '760x600', dict(bg='studio', a='#fce8c8', b='#f7c86f', c='#d9342b', fx=0.8, fz=0.9, flip=-1, top='coat', c1='#c8a070', prop='none', pose='chin', mood='soft', tilt=6, brow=5, bl=-8, br=8, lx=-2, px=0.03, py=0.04, pw=0.58, ph=0.36, pc='#fff6dc', po=0.9))
+extra('quittomenu_screen2.png', 5, '760x600', dict(bg='sea', a='#ffc890', b='#2a7ab0', c='#ffd34d', fx=0.8, fz=0.9, flip=-1, top='tee', c1='#ffffff', c2='#c8602a', prop='none', pose='wave', mood='open', tilt=5, brow=4, px=0.03, py=0.72, pw=0.56, ph=0.25, pc='#fff6dc', po=0.9))
+extra('quittomenu_screen3.png', 9, '760x600', dict(bg='city', a='#b8d8ff', b='#6a5a8a', c='#fff1a8', fx=0.84, fz=0.85, flip=-1, top='travel', c1='#8a6aa0', c2='#d8b0ff', prop='none', pose='hip', mood='smile', tilt=-4, lx=-2, px=0.02, py=0.05, pw=0.76, ph=0.36, pc='#fff6dc', po=0.9))
+extra('hofWelcomeBg.jpg', 2, 'screen', dict(bg='gala', a='#3a1a40', b='#7a1a3a', c='#ffd34d', fx=0.88, fz=0.8, flip=-1, top='gown', c1='#2a5aa0', c2='#ffd34d', prop='flowers', pose='hold', mood='smile', tilt=-4, px=0.02, py=0.07, pw=0.74, ph=0.86, pc='#fff6dc', po=0.95))
+print('\n'.join(lines))
