@@ -136,7 +136,6 @@ void Gameworld::init() {
         cursor_ = std::make_unique<Cursor>(*this);
         cursor_->setXY(static_cast<int>(c.CURSOR_X), static_cast<int>(c.CURSOR_Y));
         isLose_ = false;
-        isWin_ = false;
         lose_->bindLanguageSheets(ctx_.rms.loadLanguageIndex());
     } catch (...) {
         // A failed step leaves the level start as far as it got.
@@ -392,7 +391,6 @@ void Gameworld::timeBonus() {
 
 void Gameworld::levelWon() {
     GameRMS& rms = ctx_.rms;
-    isWin_ = true;
     noOfCupsPerLevel = user_->noOfCupsDrunk;
     recordLongestStreak();
     timeBonus();

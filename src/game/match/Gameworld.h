@@ -175,7 +175,6 @@ class Gameworld : public MatchFields,
     GameContext& ctx_;
     MatchHost& host_;
     bool isLose_ = false;
-    bool isWin_ = false;
     int shakeRemainder_ = 0;
     const platform::Bitmap* backgroundImage_ = nullptr;
 

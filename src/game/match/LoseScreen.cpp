@@ -65,13 +65,11 @@ std::unique_ptr<Sprite1> LoseScreen::makeSprite(const platform::Bitmap* sheet, i
 }
 
 void LoseScreen::loseAnimation() {
-    tipGiven = false;
     spriteTimeUp_ = makeSprite(image(sheetFor(TIME_UP_SHEETS, ctx_.rms.loadLanguageIndex())),
                                static_cast<int>(c_.TIME_UP_COL), static_cast<int>(c_.TIME_UP_ROW));
 }
 
 void LoseScreen::gameOverAnimation() {
-    tipGiven = false;
     spriteGameOver_ =
         makeSprite(image(sheetFor(GAME_OVER_SHEETS, ctx_.rms.loadLanguageIndex())),
                    static_cast<int>(c_.GAME_OVR_COL), static_cast<int>(c_.GAME_OVR_ROW));
@@ -122,7 +120,6 @@ void LoseScreen::playOnce(Sprite1& sprite, bool byTime) {
 }
 
 void LoseScreen::giveTip(bool byTime) {
-    tipGiven = true;
     // After time-up: no tip, the auto-clear tip or the model tip, each one in
     // three; after a lost rack always one of the two.
     const int pick = byTime ? static_cast<int>(ctx_.platform.random() * 3)

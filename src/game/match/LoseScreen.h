@@ -33,7 +33,6 @@ class LoseScreen : public MatchScreen {
 
     int loseY = 0;
     double panPixelsToMoveFP = 0;
-    bool tipGiven = false;
     Sprite1* spriteTimeUp() const { return spriteTimeUp_.get(); }
     Sprite1* spriteGameOver() const { return spriteGameOver_.get(); }
 

@@ -24,11 +24,6 @@ BallTuning Actor::ballTuning() const {
             static_cast<int>(c.AI_BALL_DIAMETER)};
 }
 
-int Actor::standingCups() const {
-    return static_cast<int>(
-        std::count_if(cups.begin(), cups.end(), [](const Cup& c) { return !c.outSide; }));
-}
-
 void Actor::buildRack(RackSide side, int cupCount, int pattern, int collisionWidth,
                       int collisionHeight) {
     const RackGeometry geometry{static_cast<double>(ctx_.constants.CANVAS_WIDTH), cupMouthWidth,

@@ -33,7 +33,6 @@ class Actor : public GameObject {
 
     Ball& getBall() { return *ball; }
     const std::vector<Cup>& getCups() const { return cups; }
-    int standingCups() const;
 
     std::unique_ptr<Ball> ball;
     std::vector<Cup> cups;
