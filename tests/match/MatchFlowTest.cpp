@@ -103,6 +103,29 @@ TEST_F(Flow, TheDirectionMarkerSweepsAndTurns) {
     EXPECT_FALSE(w.rightDirection);
 }
 
+TEST_F(Flow, ThePowerMarkerSweepsAndTurnsTenPixelsFromEitherEnd) {
+    playLevel(2);
+    tapAt(c.CANVAS_WIDTH / 2, c.CANVAS_HEIGHT / 2);  // the first tap
+    ASSERT_EQ(w.state, MatchFields::STATE_VELOCITY_BAR);
+    const int top = static_cast<int>(c.VELOCITY_BAR_Y);
+    EXPECT_EQ(w.velocityY, top);
+    const int step = static_cast<int>(16 * c.SPEED_VELOCITY_BAR);
+    run.frame(16);
+    EXPECT_EQ(w.velocityY, top + step);
+    const int fillH = w.bars().fillHeight();
+    w.velocityY = top + fillH - 12;
+    run.frame(16);
+    EXPECT_EQ(w.velocityY, top + fillH - 10);
+    EXPECT_TRUE(w.upVelocity);
+    w.velocityY = top + 12;
+    run.frame(16);
+    EXPECT_EQ(w.velocityY, top + 10);
+    EXPECT_FALSE(w.upVelocity);
+    w.velocityY = top + fillH + 1;  // off its bar: it stands still
+    run.frame(16);
+    EXPECT_EQ(w.velocityY, top + fillH + 1);
+}
+
 TEST_F(Flow, TheClockTicksAtOnceAfterLoadingAndRunsOut) {
     playLevel(5);
     // The frame that ends the loading screen already counts the first

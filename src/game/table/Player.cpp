@@ -296,9 +296,8 @@ void Player::powerAnimation(int power) {
             const int index = opponent_->storeOppenetIndex;
             if (index < 0 || index >= static_cast<int>(cups.size())) break;
             Cup& cup = cups[static_cast<std::size_t>(index)];
-            // Only a sunk cup comes back: a second sober-up before the
-            // opponent sinks another cup would otherwise count the same
-            // standing cup twice and the rack could never be cleared.
+            // Only a sunk cup comes back, so that the opponent's count of
+            // standing cups can never pass the cups that really stand.
             if (!cup.outSide) break;
             world_.usertoxicityIncreases -= world_.toxicityIncrease;
             cup.outSide = false;
