@@ -60,12 +60,12 @@ def words(m, pic):
     d['slv'] = d['c1'] if d['top'] not in ('gown',) else d['c2']
     d['slvL'] = mix(d['slv'], '#ffffff', 0.45)
     d.setdefault('band', 0); d.setdefault('fy', 0); d.setdefault('po', 0); d.setdefault('px', 0); d.setdefault('py', 0); d.setdefault('pw', 0); d.setdefault('ph', 0); d.setdefault('pc', '#fff6dc'); d.setdefault('tilt', 0); d.setdefault('lid', 0.1); d.setdefault('lx', 0); d.setdefault('ly', 0)
-    d.setdefault('brow', 0); d.setdefault('bl', 0); d.setdefault('br', 0); d.setdefault('prr', 0); d.setdefault('mood','smile')
+    d.setdefault('brow', 0); d.setdefault('bru', 0); d.setdefault('bl', 0); d.setdefault('br', 0); d.setdefault('prr', 0); d.setdefault('mood','smile')
     d['flipb'] = 1 if d['fx'] < 0.5 else 0
     # long things lean away from her face
     d['prr'] = {'guitar':48,'racket':28,'skis':14,'board':18,'oar':24,'violin':30}.get(d['prop'], d.get('prr',0))
     d['fy'] = round(d['fy'] + {'afro':0.1,'bun':0.06,'ponytail':0.02}.get(d['hair'],0)*d['fz'], 3)
-    order = ['bg','a','b','c','fx','fy','fz','flip','flipb','top','prop','prr','mood','tilt','lid','lx','ly','brow','bl','br','band','px','py','pw','ph','pc','po',
+    order = ['bg','a','b','c','fx','fy','fz','flip','flipb','top','prop','prr','mood','tilt','lid','lx','ly','brow','bru','bl','br','band','px','py','pw','ph','pc','po',
              'skin','skinD','jaw','nose','lipw','hair','hc','iris','lip','browc','c1','c2','freck','ex','ey','ew','eh',
              'slv','slvL','slen','lsx','lsy','rsx','rsy','aw','fw','hs','ol',
              'lhx','lhy','lex','ley','lhr','lpose','rhx','rhy','rex','rey','rhr','rpose']
