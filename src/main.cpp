@@ -5,6 +5,7 @@
 
 #include "android_google_singleapk/android_google_singleapk.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/services/Reminders.h"
 
 namespace {
 // A bad option on the command line.
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
         options.screen = *size;
         options.fullscreen = fullscreen;
         platform::DesktopPlatform desktop(options);
-        android_google_singleapk application(desktop, makeGameControllers());
+        android_google_singleapk application(desktop, makeGameControllers(),
+                                             platform::desktopReminderArmer());
         return desktop.run();
     } catch (const std::exception& e) {
         std::cerr << "froth: " << e.what() << "\n";

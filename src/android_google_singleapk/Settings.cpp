@@ -33,9 +33,13 @@ constexpr Key kKeys[] = {
     {"publicKey", &Settings::publicKey},
     {"externalStorageRoot", &Settings::externalStorageRoot},
     {"bakedPicturesFolder", &Settings::bakedPicturesFolder},
-    {"moreGamesUrl", &Settings::moreGamesUrl},
+    {"apiUrl", &Settings::apiUrl},
+    {"registerationUrl", &Settings::registerationUrl},
+    {"socialAppId", &Settings::socialAppId},
+    {"facebookIdPlaceholder", &Settings::facebookIdPlaceholder},
     {"youtubeUrl", &Settings::youtubeUrl},
     {"facebookPageUrl", &Settings::facebookPageUrl},
+    {"interstitialFolder", &Settings::interstitialFolder},
 };
 
 void apply(Settings& s, const json& j, const fs::path& file) {

@@ -6,14 +6,19 @@
 #include "android_google_singleapk/AssetFiles.h"
 #include "android_google_singleapk/StartupError.h"
 #include "apkExpansionFile/APKExapansionFiles.h"
+#include "game/shell/ConnectedServices.h"
 #include "game/shell/GameCanvas.h"
+#include "locale/Locale.h"
 
 namespace fs = std::filesystem;
 
-android_google_singleapk::android_google_singleapk(platform::Platform& platform,
-                                                   std::unique_ptr<ControllerFactory> controllers)
+android_google_singleapk::android_google_singleapk(
+    platform::Platform& platform, std::unique_ptr<ControllerFactory> controllers,
+    std::unique_ptr<platform::ReminderArmer> reminderArmer)
     : platform_(platform),
       controllers_(std::move(controllers)),
+      signOn_(platform::DesktopSignOn::fromEnvironment()),
+      reminderArmer_(std::move(reminderArmer)),
       traceStates_(std::getenv("FROTH_TRACE_STATES") != nullptr) {
     try {
         // The data folder holds the storage folder and the settings overrides.
@@ -79,6 +84,12 @@ void android_google_singleapk::onEnterFrame() {
 
 void android_google_singleapk::present() {
     const Constants& c = *constants_;
+    if (gameCanvas_ && adShowing()) {
+        // The paused game's last frame, with the interstitial over it.
+        frame_ = gameCanvas_->graphics().canvas();
+        interstitials_->drawOver(frame_);
+        return platform_.present(frame_);
+    }
     if (gameCanvas_) {
         const platform::Bitmap& canvas = gameCanvas_->graphics().canvas();
         if (!loading_.anyShown()) return platform_.present(canvas);
@@ -158,8 +169,23 @@ void android_google_singleapk::onCompleteCopy() {
     loading_.removeBackground();
     loading_.removeCopyrightText();
     initConstants();
+    interstitials_ = std::make_unique<platform::Interstitials>(
+        platform_, settings_.interstitialFolder, [this] { onActivate(); });
+    interstitials_->setListener(this);
+    SocialSettings social;
+    social.apiUrl = settings_.apiUrl;
+    social.registerationUrl = settings_.registerationUrl;
+    social.socialAppId = settings_.socialAppId;
+    social.facebookIdPlaceholder = settings_.facebookIdPlaceholder;
+    // The social client asks for texts only when a reply comes, by which
+    // time the canvas and its text table exist.
+    auto text = [this](int id) {
+        return gameCanvas_ ? gameCanvas_->context().locale.getText(id) : std::string();
+    };
+    OutsideServices services = connectServices(
+        {platform_, signOn_, reminderArmer_.get(), *interstitials_, std::move(social), text});
     gameCanvas_ = std::make_unique<GameCanvas>(
-        platform_, *constants_, *this, std::move(controllers_), OutsideServices{}, filePath_);
+        platform_, *constants_, *this, std::move(controllers_), std::move(services), filePath_);
     running_ = true;
 }
 
@@ -177,20 +203,23 @@ void android_google_singleapk::stepHighlight() {
 
 // ---- Input and focus ------------------------------------------------------------
 
+// While an interstitial shows, the touches and the back key are its own.
 void android_google_singleapk::onPointerDown(int x, int y) {
-    if (gameCanvas_ && !failed_) gameCanvas_->pointerPressed1(x, y);
+    if (gameCanvas_ && !failed_ && !adShowing()) gameCanvas_->pointerPressed1(x, y);
 }
 
 void android_google_singleapk::onPointerUp(int x, int y) {
+    if (adShowing()) return interstitials_->tap();
     if (gameCanvas_ && !failed_) gameCanvas_->pointerReleased1(x, y);
 }
 
 void android_google_singleapk::onPointerMove(int x, int y) {
-    if (gameCanvas_ && !failed_) gameCanvas_->pointerDragged1(x, y);
+    if (gameCanvas_ && !failed_ && !adShowing()) gameCanvas_->pointerDragged1(x, y);
 }
 
 void android_google_singleapk::onKeyDown(int keyCode) {
     if (keyCode != platform::KEY_BACK || failed_) return;
+    if (adShowing()) return interstitials_->back();
     // Before the canvas runs the back key leaves the application, as a device's would.
     if (!gameCanvas_) return platform_.exit(0);
     gameCanvas_->backKey();
@@ -205,10 +234,27 @@ void android_google_singleapk::onDeactivate() {
 }
 
 void android_google_singleapk::onActivate() {
-    if (!gameCanvas_ || failed_ || gameCanvas_->shared().isAdsShowing) return;
+    // The game comes back when the interstitial hides, not before.
+    if (!gameCanvas_ || failed_ || gameCanvas_->shared().isAdsShowing || adShowing()) return;
     platform_.keepAwake(true);
     gameCanvas_->showNotify();
     // A box still waiting to be drawn (the login confirmation) shows from the next frame.
     gameCanvas_->dialogBox().timeDelayToRender = 0;
     running_ = true;
+}
+
+// ---- Interstitials ------------------------------------------------------------
+
+void android_google_singleapk::adShowed() {
+    if (!gameCanvas_) return;
+    gameCanvas_->shared().isAdsShowing = true;
+    onDeactivate();
+}
+
+void android_google_singleapk::adClicked() {
+    interstitials_->hide();
+}
+
+void android_google_singleapk::adHidden() {
+    interstitials_->fetch();
 }

@@ -7,6 +7,10 @@
 // canvas. From then on it hands every frame, touch, key and focus change to
 // the canvas, and shows the canvas bitmap with the loading overlays on top.
 //
+// It also keeps what the outside services need beyond the canvas: the
+// sign-on, the reminder armer and the interstitials, which it draws over the
+// paused game and hands the touches and the back key to while one shows.
+//
 // A failure at start (an unreadable settings file, a failing asset source, a
 // picture that cannot be loaded) is shown to the user, naming the file, and
 // ends the run with status 1.
@@ -21,6 +25,9 @@
 #include "game/shell/CanvasHost.h"
 #include "game/shell/Controllers.h"
 #include "platform/Platform.h"
+#include "platform/services/Interstitials.h"
+#include "platform/services/Reminders.h"
+#include "platform/services/SignOn.h"
 
 class GameCanvas;
 
@@ -34,16 +41,21 @@ struct ExpansionRequest {
     std::string outputFolder = "dorvane";
 };
 
-class android_google_singleapk : public platform::StageListener, public CanvasHost {
+class android_google_singleapk : public platform::StageListener,
+                                 public CanvasHost,
+                                 public platform::InterstitialListener {
   public:
     static constexpr const char* TEMP_FOLDER_NAME = "Res1";
     static constexpr int MAIN_VERSION = 1001008;
     static constexpr int FAILURE_STATUS = 1;
 
     // `controllers` builds the menus and the match (makeGameControllers for
-    // the real ones).
+    // the real ones). `reminderArmer` makes the system show the daily
+    // reminder (desktopReminderArmer on a desktop); without one the reminder
+    // is only kept in storage, as tests and tools want.
     android_google_singleapk(platform::Platform& platform,
-                             std::unique_ptr<ControllerFactory> controllers);
+                             std::unique_ptr<ControllerFactory> controllers,
+                             std::unique_ptr<platform::ReminderArmer> reminderArmer = nullptr);
     ~android_google_singleapk() override;
 
     // StageListener.
@@ -62,9 +74,15 @@ class android_google_singleapk : public platform::StageListener, public CanvasHo
     void removeLoadingOverlays() override { loading_.removeAll(); }
     void deleteDirectory() override;
     const platform::Bitmap* loadingBg() const override { return loading_.loadingBg(); }
-    std::string moreGamesUrl() const override { return settings_.moreGamesUrl; }
+    std::string apiUrl() const override { return settings_.apiUrl; }
     std::string youtubeUrl() const override { return settings_.youtubeUrl; }
     std::string facebookPageUrl() const override { return settings_.facebookPageUrl; }
+
+    // InterstitialListener: a shown interstitial pauses the game as the
+    // background does; a click hides it; each hiding readies the next.
+    void adShowed() override;
+    void adClicked() override;
+    void adHidden() override;
 
     void initConstants();
     // The start-up steps after the loading screen has been shown once.
@@ -81,6 +99,7 @@ class android_google_singleapk : public platform::StageListener, public CanvasHo
     const Settings& settings() const { return settings_; }
     GameCanvas* gameCanvas() { return gameCanvas_.get(); }
     LoadingOverlays& loading() { return loading_; }
+    platform::Interstitials* interstitials() { return interstitials_.get(); }
     bool failed() const { return failed_; }
     const std::string& filePath() const { return filePath_; }
     std::filesystem::path tempFolder() const;
@@ -89,12 +108,18 @@ class android_google_singleapk : public platform::StageListener, public CanvasHo
     void fail(const std::string& message);
     void present();
     void traceState();
+    bool adShowing() const { return interstitials_ && interstitials_->showing(); }
 
     platform::Platform& platform_;
     std::unique_ptr<ControllerFactory> controllers_;
     Settings settings_;
     std::unique_ptr<Constants> constants_;
     LoadingOverlays loading_;
+    // The services' parts that the canvas's services refer to: made before
+    // the canvas and gone after it.
+    platform::DesktopSignOn signOn_;
+    std::unique_ptr<platform::ReminderArmer> reminderArmer_;
+    std::unique_ptr<platform::Interstitials> interstitials_;
     std::unique_ptr<GameCanvas> gameCanvas_;
     platform::Bitmap frame_;
     std::string filePath_;

@@ -1,7 +1,7 @@
 #pragma once
 // What the canvas asks of the application object that made it: the loading
 // overlays it moves and removes, the removal of the temporary asset folder,
-// and the browser links of the settings.
+// and the addresses of the settings that the browser links open.
 #include <string>
 
 namespace platform {
@@ -21,7 +21,8 @@ class CanvasHost {
     virtual void deleteDirectory() = 0;
     // The loading background, drawn by the canvas's loading screen; null when absent.
     virtual const platform::Bitmap* loadingBg() const = 0;
-    virtual std::string moreGamesUrl() const = 0;
+    // The web service's base address; the more-games page lies under it.
+    virtual std::string apiUrl() const = 0;
     virtual std::string youtubeUrl() const = 0;
     virtual std::string facebookPageUrl() const = 0;
 };

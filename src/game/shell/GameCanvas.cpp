@@ -4,6 +4,7 @@
 
 #include "android_google_singleapk/StartupError.h"
 #include "constants/Constants.h"
+#include "fbook/WebLinks.h"
 #include "framework/Tools.h"
 #include "game/table/MatchFields.h"
 #include "locale/UIMessageCodes.h"
@@ -18,7 +19,8 @@ constexpr int HAND_FRAME_MS = 400;
 // The opening's froth starts this far below the can's top.
 constexpr int FROTH_START_BELOW_CAN = 90;
 constexpr double BOX_VEIL_ALPHA = 0.5;
-constexpr int PUSH_TEXTS = 11;
+// The reminder texts, all twelve equally likely.
+constexpr int PUSH_TEXTS = 12;
 
 CanvasGeometry geometryOf(const Constants& c) {
     return {static_cast<int>(c.CANVAS_WIDTH), static_cast<int>(c.CANVAS_HEIGHT), c.MIDLET_HEIGHT,
@@ -81,10 +83,12 @@ GameCanvas::GameCanvas(platform::Platform& platform, const Constants& constants,
            shared_,
            this},
       myDialogBox_(ctx_, UIFont::FONT_4),
-      dialogBoxWithIcon_(ctx_, UIFont::FONT_4) {
+      dialogBoxWithIcon_(ctx_, UIFont::FONT_4),
+      socialBoxes_(myDialogBox_, locale_) {
     shared_.canvasState = constants.CANVAS_STATE_LOADING;
     shared_.langIndex = langIndex_;
     services_.social->setFacebookLisenter(this);
+    services_.social->setBoxes(&socialBoxes_);
     const std::string glyphs = constants.GAME_TIMER_WATCH_PATH + "font.txt";
     if (!uiFont_.initFonts(platform.files(), glyphs))
         throw StartupError("cannot read the glyph table " +
@@ -96,6 +100,7 @@ GameCanvas::GameCanvas(platform::Platform& platform, const Constants& constants,
     speed_ = constants.BEER_FORTH_UPWARD_SPEED;
     speed1_ = constants.SPEED_OF_LOGO;
     initPushNotification();
+    services_.analytics->initInfo();
     services_.analytics->updateAnalyticsValue();
     services_.ads->initAds();
 }
@@ -534,22 +539,23 @@ void GameCanvas::showAds() {
 
 void GameCanvas::rateUS() {
     rms_.isRateUs = false;
-    auto link = platform_.files().readApp("data/rateusLink.txt");
-    if (!link) return;
-    std::string url(link->begin(), link->end());
+    std::string url;
+    if (auto link = platform_.files().readApp("data/rateusLink.txt"))
+        url.assign(link->begin(), link->end());
+    // The file's own line end is no part of the address.
     while (!url.empty() && (url.back() == '\n' || url.back() == '\r' || url.back() == ' '))
         url.pop_back();
-    if (!url.empty()) platform_.openUrl(url);
+    openWebLink(platform_, url, "rating page");
 }
 
 void GameCanvas::moregame() {
-    platform_.openUrl(host_.moreGamesUrl());
+    openWebLink(platform_, moreGamesUrl(host_.apiUrl()), "more-games page");
 }
 void GameCanvas::openYoutube() {
-    platform_.openUrl(host_.youtubeUrl());
+    openWebLink(platform_, host_.youtubeUrl(), "video channel");
 }
 void GameCanvas::openFacebookLikePage() {
-    platform_.openUrl(host_.facebookPageUrl());
+    openWebLink(platform_, socialPageUrl(host_.facebookPageUrl()), "social page");
 }
 
 void GameCanvas::initPushNotification() {
@@ -585,9 +591,48 @@ void GameCanvas::closeLoginQuestion(bool yes) {
         playTitleMusic();
 }
 
+void GameCanvas::playMatchMusic() {
+    if (musicAllowed()) music().playBgSound(DVSoundManager::GAME_BG, DVSoundManager::LOOP_REPEAT);
+}
+
+// A social reply can arrive during a match and open the login question, its
+// confirmation or the waiting box there. The match knows none of them, so
+// the canvas answers them as the menus do, with the match's music in place
+// of the title music. True when the open box was one of them.
+bool GameCanvas::answerSocialBoxInMatch() {
+    MyDialogBox& box = myDialogBox_;
+    SocialClient& social = *services_.social;
+    using M = UIMessageCodes;
+    if (box.isAlert) return false;
+    const bool login = box.textIs(M::FB_LOGIN_TO_FB);
+    const bool confirm = box.textIs(M::CLICK_IF_LOGIN_WAS_SUCCESS);
+    if (!login && !confirm && !box.textIs(M::FB_SYNC_MESSAGE)) return false;
+    if (!box.YES && !box.NO) return true;
+    const bool yes = box.YES;
+    box.setPopUpGenereted(false);
+    if (yes && login) {
+        social.chkForFacebookAppInstall();
+    } else if (yes && confirm) {
+        social.getUserInfo();
+        box.None(locale_.getMessage(M::FB_SYNC_MESSAGE));
+    }
+    // A sign-on that ends at once, without a box, leaves the match playing too.
+    if (!box.isPopUpGenerated()) playMatchMusic();
+    return true;
+}
+
 void GameCanvas::cycleMyDialogBox() {
-    if (shared_.canvasState == constants_.CANVAS_STATE_IN_GAME)
-        return gameWorld_->cycleMyDialogBox();
+    if (shared_.canvasState == constants_.CANVAS_STATE_IN_GAME) {
+        if (answerSocialBoxInMatch()) return;
+        MyDialogBox& box = myDialogBox_;
+        const bool socialAlert = box.isAlert && socialAlert_ && box.getMessage() == socialAlert_;
+        gameWorld_->cycleMyDialogBox();
+        if (socialAlert && !box.isPopUpGenerated()) {
+            socialAlert_.reset();
+            playMatchMusic();
+        }
+        return;
+    }
     if (!answersOutsideMatch()) return;
     MyDialogBox& box = myDialogBox_;
     SocialClient& social = *services_.social;
@@ -684,9 +729,11 @@ void GameCanvas::fbPost() {
 
 void GameCanvas::onDataRecieved(const std::string& message) {
     myDialogBox_.Alert(message);
+    socialAlert_ = myDialogBox_.getMessage();
 }
 void GameCanvas::onErrorRecieved(const std::string& message) {
     myDialogBox_.Alert(message);
+    socialAlert_ = myDialogBox_.getMessage();
 }
 void GameCanvas::loginRequired() {
     myDialogBox_.Ask(locale_.getMessage(UIMessageCodes::FB_LOGIN_TO_FB));

@@ -17,6 +17,7 @@
 #include "CustomBox/DialogBoxWithIcon.h"
 #include "CustomBox/MyDialogBox.h"
 #include "database/GameRMS.h"
+#include "fbook/SocialBoxes.h"
 #include "game/shell/CanvasHost.h"
 #include "game/shell/Controllers.h"
 #include "game/shell/OutsideServices.h"
@@ -153,6 +154,8 @@ class GameCanvas : public GameObject,
     void playTitleMusic();
     bool answersOutsideMatch() const;
     void closeLoginQuestion(bool yes);
+    bool answerSocialBoxInMatch();
+    void playMatchMusic();
     int toLayoutY(int y) const;
     void activateDirectionKeys(int x, int y);
 
@@ -175,6 +178,11 @@ class GameCanvas : public GameObject,
     GameContext ctx_;
     MyDialogBox myDialogBox_;
     DialogBoxWithIcon dialogBoxWithIcon_;
+    // The boxes the social client opens itself while linking.
+    DialogSocialBoxes socialBoxes_;
+    // The text of the last alert a social reply opened: the match closes
+    // alerts without music, so the canvas restarts it for these.
+    std::optional<std::string> socialAlert_;
     std::unique_ptr<MatchController> gameWorld_;
     std::unique_ptr<MenuController> gameMenu_;
 

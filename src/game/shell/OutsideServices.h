@@ -6,20 +6,18 @@
 #include <memory>
 #include <string>
 
-// The social client: sign-in, the user's link and status posts. Its replies
-// reach the canvas through FacebookListener.
-class FacebookListener {
-  public:
-    virtual ~FacebookListener() = default;
-    virtual void onDataRecieved(const std::string& message) = 0;
-    virtual void onErrorRecieved(const std::string& message) = 0;
-    virtual void loginRequired() = 0;
-};
+#include "fbook/FacebookListener.h"
 
+class SocialBoxes;
+
+// The social client: sign-in, the user's link and status posts. Its replies
+// reach the canvas through FacebookListener, and the boxes it opens itself
+// while linking go through the SocialBoxes the canvas hands it.
 class SocialClient {
   public:
     virtual ~SocialClient() = default;
     virtual void setFacebookLisenter(FacebookListener* listener) = 0;
+    virtual void setBoxes(SocialBoxes* boxes) {}
     // 1 while the device has never been linked, 0 once it is.
     virtual int SHOW_LOGIN_TO_FB_POPUP() const = 0;
     virtual void chkForFacebookAppInstall() = 0;
@@ -44,6 +42,8 @@ class Advertising {
 class Analytics {
   public:
     virtual ~Analytics() = default;
+    // Reads what the report is made of; then the report is sent once.
+    virtual void initInfo() {}
     virtual void updateAnalyticsValue() = 0;
 };
 
