@@ -12,6 +12,8 @@
 #include "constants/Constants.h"
 #include "database/GameRMS.h"
 #include "drive/Driver.h"
+#include "game/match/Gameworld.h"
+#include "game/shell/Controllers.h"
 #include "game/shell/GameCanvas.h"
 #include "interfaces/GameContext.h"
 #include "locale/Locale.h"
@@ -34,6 +36,9 @@ constexpr int BONUS_GALLERY = 18;
 constexpr int WELCOME = 21;
 constexpr int LANGUAGE = 22;
 constexpr int IN_MENU = 3;
+constexpr int IN_GAME = 4;
+constexpr int PAUSE = 7;
+constexpr int ITEM_PAUSE_MENU_REPLAY = 5;
 
 bool haveBakedPictures() {
     return fs::exists(fs::path(FROTH_BUILD_DIR) / "pictures");
@@ -205,6 +210,33 @@ TEST(MenusInTheGame, APictureWonShowsAfterARestart) {
     EXPECT_EQ(g.screen(), HALL_OF_FAME_VIEWER);
     g.back();
     EXPECT_EQ(g.screen(), HALL_OF_FAME);
+}
+
+// Replay zeroes the streak, so a longest streak has to be saved before it.
+TEST(MenusInTheGame, ReplayFromThePauseMenuKeepsTheLongestStreak) {
+    if (!haveBakedPictures()) GTEST_SKIP() << "no baked pictures in the build";
+    auto data = freshData();
+    {
+        Game g(data);
+        ASSERT_TRUE(g.toMainMenu()) << g.driver->startFailure() << g.status().dump();
+        const Constants& c = g.c();
+        ASSERT_TRUE(g.tap(0, c.MAIN_MENU_PLAY_X, c.MAIN_MENU_PLAY_Y));
+        ASSERT_TRUE(g.tap(0, c.START_ZONE_X, c.START_ZONE_Y));
+        ASSERT_EQ(g.status()["canvasState"], IN_GAME);
+        Gameworld& world = *realGameworld(g.driver->canvas()->gameWorld());
+        world.playerScores.consectiveScore = 4;
+        // Paused over the match, as the pause button leaves it.
+        g.driver->canvas()->gameMenu()->setScreenState(PAUSE);
+        g.ctx().canvas.canvasState = IN_MENU;
+        g.frames(2);
+        ASSERT_TRUE(g.tap(ITEM_PAUSE_MENU_REPLAY, 0, 0));
+        EXPECT_EQ(g.status()["canvasState"], IN_GAME);
+        EXPECT_EQ(world.playerScores.consectiveScore, 0);
+        EXPECT_EQ(g.ctx().rms.LONGEST_STREAK, 4);
+    }
+    Game g(data);
+    ASSERT_TRUE(g.toMainMenu()) << g.driver->startFailure() << g.status().dump();
+    EXPECT_EQ(g.ctx().rms.LONGEST_STREAK, 4);
 }
 
 TEST(MenusInTheGame, AChosenLanguageSurvivesARestart) {

@@ -29,6 +29,8 @@ class GameworldLink : public MatchLink {
     }
 
     void replayLevel() override {
+        // The streak is zeroed below; a new longest one must reach its file first.
+        world_.recordLongestStreak();
         world_.usertoxicityIncreases = 0;
         world_.aitoxicityIncreases = 0;
         world_.isReplay = true;
