@@ -258,7 +258,7 @@ bool Tour::openToMainMenu() {
         if (canvasState() != Codes::CANVAS_STATE_IN_MENU) observe();
     }
     // The menu's buttons slide in before they take touches.
-    until([&] { return !status()["buttons"].empty(); }, 1000);
+    for (int i = 0; i < 1000 && status()["buttons"].empty(); ++i) frames(1);
     frames(SETTLE_FRAMES);
     observe();
     if (screenState() != Menu::STATE_MAIN_MENU) note("the opening did not end on the main menu");
