@@ -310,6 +310,12 @@ void Tour::visitMenus() {
     } else {
         note("no language button on the main menu");
     }
+    // The brand's logo opens a box about the brand.
+    if (tap(Main::ITEM_MAIN_MENU_VELMORA_LOGO)) {
+        frames(SETTLE_FRAMES);
+        if (boxOpen()) answerBox();
+        frames(SETTLE_FRAMES);
+    }
     visitGalleries(false);
     frames(SETTLE_FRAMES);
 }
