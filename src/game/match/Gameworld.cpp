@@ -7,6 +7,7 @@
 #include "database/GameRMS.h"
 #include "game/match/AimingBars.h"
 #include "game/match/InGameButtons.h"
+#include "game/match/LevelEnd.h"
 #include "game/match/LevelTable.h"
 #include "game/match/LoadingScreen.h"
 #include "game/match/LoseScreen.h"
@@ -34,11 +35,6 @@ namespace {
 constexpr int YOUR_TURN_BLINK_MS = 250;
 constexpr int OPPONENT_TURN_BLINK_MS = 150;
 constexpr int RESULT_BLINK_MS = 350;
-constexpr int CLOCK_TICK_MS = 1000;
-constexpr int SHAKE_PERIOD_MS = 100;
-constexpr int SHAKE_SECONDS = 8;
-constexpr int POINTS_PER_SECOND_LEFT = 100;
-constexpr int FIRST_UNLOCK_ALERTS = 3;
 
 bool isZoneStart(int level) {
     return level == 1 || level == 6 || level == 11;
@@ -58,7 +54,8 @@ Gameworld::Gameworld(GameContext& ctx, MatchHost& host)
       result_(std::make_unique<ResultScreen>(*this)),
       rewards_(std::make_unique<RewardScreens>(*this)),
       lose_(std::make_unique<LoseScreen>(*this)),
-      pause_(std::make_unique<PauseButton>(*this)) {
+      pause_(std::make_unique<PauseButton>(*this)),
+      levelEnd_(std::make_unique<LevelEnd>(*this)) {
     const Constants& c = ctx.constants;
     directionX = static_cast<int>(c.DIRECTION_BAR_X);
     directionY = static_cast<int>(c.DIRECTION_BAR_Y);
@@ -135,7 +132,7 @@ void Gameworld::init() {
         armPlayerBall();
         cursor_ = std::make_unique<Cursor>(*this);
         cursor_->setXY(static_cast<int>(c.CURSOR_X), static_cast<int>(c.CURSOR_Y));
-        isLose_ = false;
+        levelEnd_->reset();
         lose_->bindLanguageSheets(ctx_.rms.loadLanguageIndex());
     } catch (...) {
         // A failed step leaves the level start as far as it got.
@@ -344,137 +341,16 @@ void Gameworld::cycle(int deltaMs) {
         user_->cycle(deltaMs);
         ai_->cycle(deltaMs);
     }
-    checkLevelEnd();
+    levelEnd_->check();
     const bool screenWithoutHud = state == STATE_MANAGER || state == STATE_LOADING ||
                                   state == STATE_ADD || state == STATE_SHOW_BONUS_UNLOCK_IMG ||
                                   state == STATE_GAME_TUTORIAL;
     if (!screenWithoutHud) {
         powers_->cycle(deltaMs);
         hud_->gameTimerCycle();
-        cycleCountdown();
+        levelEnd_->cycleCountdown();
     }
-    cycleLastSeconds(deltaMs);
-}
-
-void Gameworld::checkLevelEnd() {
-    const bool won =
-        user_->numberOfCups <= 0 || aitoxicityIncreases >= ctx_.constants.TOXICITY_METER_WIDTH;
-    if (won) {
-        const bool onScreen = state == STATE_LEVEL_OVER || state == STATE_LOSE ||
-                              state == STATE_LOADING || state == STATE_RATE_US ||
-                              state == STATE_ADD || state == STATE_SHOW_BONUS_UNLOCK_IMG ||
-                              state == STATE_GAME_TUTORIAL;
-        if (!onScreen && now() - timeStateChanged > WIN_DELAY_MS) levelWon();
-        return;
-    }
-    if (ai_->numberOfCups <= 0 && !isLose_ && state != STATE_LOSE &&
-        state != STATE_SHOW_BONUS_UNLOCK_IMG) {
-        levelLostByRack();
-    }
-}
-
-void Gameworld::levelLostByRack() {
-    recordLongestStreak();
-    ctx_.rms.GAME_PLAY_TIME += levelTime;
-    ctx_.rms.saveGameStats();
-    setState(STATE_LOSE);
-}
-
-void Gameworld::timeBonus() {
-    levelTime = totalGameTime + iapBonusTime - timeLeft;
-    timeBonusScore = timeLeft * POINTS_PER_SECOND_LEFT;
-    displayScore = playerScores.toatalScore;
-    strDisplayScore = std::to_string(displayScore);
-    playerScores.toatalScore += timeBonusScore;
-    strTotalScore = std::to_string(playerScores.toatalScore);
-}
-
-void Gameworld::levelWon() {
-    GameRMS& rms = ctx_.rms;
-    noOfCupsPerLevel = user_->noOfCupsDrunk;
-    recordLongestStreak();
-    timeBonus();
-    rms.GAME_PLAY_TIME += levelTime;
-    rms.saveGameStats();
-
-    int& sum = zoneSum(zone());
-    sum += playerScores.toatalScore;
-    int& best = zone() == 1   ? rms.ZONE_ONE_SCORE
-                : zone() == 2 ? rms.ZONE_TWO_SCORE
-                              : rms.ZONE_THREE_SCORE;
-    if (sum > best) {
-        best = sum;
-        rms.saveZone();
-    }
-    if (gameLevel == 5 && rms.ZONE_UNLOCK == 1) {
-        host_.setDefaultPosition(1);
-        rms.ZONE_UNLOCK = 2;
-        rms.saveZone();
-    } else if (gameLevel == 10 && rms.ZONE_UNLOCK == 2) {
-        host_.setDefaultPosition(2);
-        rms.ZONE_UNLOCK = 3;
-        rms.saveZone();
-    }
-    galleryStep();
-}
-
-void Gameworld::galleryStep() {
-    GameRMS& rms = ctx_.rms;
-    const Constants& c = ctx_.constants;
-    auto unlock = [&](int& counter) {
-        ++counter;
-        rewards_->getLatestUnlockedImg();
-        rms.saveZoneCounter();
-        setState(STATE_ADD);
-    };
-    if (gameLevel == 5 && rms.ZONE1_COUNTER < c.MAX_ZONE_ONE_IMAGES) {
-        if (rms.ZONE1_COUNTER < FIRST_UNLOCK_ALERTS) {
-            ctx_.iconBox.setDialogImage(host_.popupModelImg(), DialogBoxWithIcon::ALIGN_IMAGE_LEFT);
-            ctx_.iconBox.Alert(ctx_.locale.getText(UIMessageCodes::UNLOCKED_MODEL_MSG));
-        }
-        unlock(rms.ZONE1_COUNTER);
-    } else if (gameLevel == 10 && rms.ZONE2_COUNTER < c.MAX_ZONE_TWO_IMAGES) {
-        unlock(rms.ZONE2_COUNTER);
-        rewards_->showPopup();
-    } else if (gameLevel == 15 && rms.ZONE3_COUNTER < c.MAX_ZONE_THREE_IMAGES) {
-        unlock(rms.ZONE3_COUNTER);
-        if (rms.ZONE3_COUNTER == c.MAX_ZONE_THREE_IMAGES) {
-            ctx_.dialogBox.Alert(ctx_.locale.getText(UIMessageCodes::CONGRATULATION_HOF_ALERT_MSG));
-        } else {
-            rewards_->showPopup();
-        }
-    } else {
-        rewards_->getLatestUnlockedBonusImg();
-        setState(user_->isBonusCupDunked ? STATE_SHOW_BONUS_UNLOCK_IMG : STATE_LEVEL_OVER);
-    }
-}
-
-void Gameworld::cycleCountdown() {
-    if (!isPlayState() || timeLeft < 0) return;
-    if (now() - host_.lasttimeSaved() <= CLOCK_TICK_MS) return;
-    timeLeft = std::max(0, timeLeft - 1);
-    levelTime = totalGameTime + iapBonusTime - timeLeft;
-    timeDisplay = (timeLeft < 10 ? "0" : "") + std::to_string(timeLeft);
-    host_.setLasttimeSaved(now());
-}
-
-void Gameworld::cycleLastSeconds(int deltaMs) {
-    if (timeLeft > 0 && timeLeft <= SHAKE_SECONDS) {
-        const int periods = (deltaMs + shakeRemainder_) / SHAKE_PERIOD_MS;
-        shakeRemainder_ += deltaMs - periods * SHAKE_PERIOD_MS;
-        timerX = periods == 0 ? static_cast<int>(ctx_.constants.GAME_TIMER_VIBRATE) : 0;
-    } else {
-        timerX = 0;
-    }
-    if (timeLeft == 0 && !isLose_ && state != STATE_LOSE && state != STATE_SHOW_BONUS_UNLOCK_IMG) {
-        aitoxicityIncreases = 0;
-        usertoxicityIncreases = 0;
-        isLose_ = true;
-        recordLongestStreak();
-        ctx_.rms.GAME_PLAY_TIME += levelTime;
-        ctx_.rms.saveGameStats();
-        setState(STATE_LOSE);
-    }
+    levelEnd_->cycleLastSeconds(deltaMs);
 }
 
 void Gameworld::callNextState() {
@@ -500,6 +376,10 @@ void Gameworld::leaveForZoneSelection(bool titleMusic) {
         ctx_.music.playBgSound(DVSoundManager::TITLE, DVSoundManager::LOOP_REPEAT);
     }
     ctx_.canvas.canvasState = ctx_.constants.CANVAS_STATE_IN_MENU;
+}
+
+void Gameworld::markLost() {
+    levelEnd_->markLost();
 }
 
 void Gameworld::releaseInGameButtons() {

@@ -35,6 +35,7 @@ class ResultScreen;
 class RewardScreens;
 class LoseScreen;
 class PauseButton;
+class LevelEnd;
 
 class Gameworld : public MatchFields,
                   public MatchTurns,
@@ -49,8 +50,6 @@ class Gameworld : public MatchFields,
     static constexpr int ITEM_IN_GAME_TIMEBONUS_POWER = 1;
     static constexpr int ITEM_IN_GAME_AUTOCLR_POWER = 2;
     static constexpr int TOTAL_GAME_TUTORIAL_IMG = 3;
-    // The win is declared only this long after the player's last dunk.
-    static constexpr int WIN_DELAY_MS = 1500;
 
     Gameworld(GameContext& ctx, MatchHost& host);
     ~Gameworld() override;
@@ -87,7 +86,7 @@ class Gameworld : public MatchFields,
     // asked (and not muted).
     void leaveForZoneSelection(bool titleMusic);
     // Marks the level as lost for the loss tests (the lose screen's Menu).
-    void markLost() { isLose_ = true; }
+    void markLost();
     void initGameLevel(int level);
     void reInitGameLevel(int level);
     // Puts the pause and power buttons back to their released look (the
@@ -162,20 +161,11 @@ class Gameworld : public MatchFields,
     bool isBackKey() const;
     void touchReleasedInPlay(int x, int y);
     void cycleStateWork(int deltaMs);
-    void checkLevelEnd();
-    void levelWon();
-    void levelLostByRack();
-    void cycleCountdown();
-    void cycleLastSeconds(int deltaMs);
-    void timeBonus();
-    void galleryStep();
     void armPlayerBall();
     void turnBannerBlink(int deltaMs, int period);
 
     GameContext& ctx_;
     MatchHost& host_;
-    bool isLose_ = false;
-    int shakeRemainder_ = 0;
     const platform::Bitmap* backgroundImage_ = nullptr;
 
     std::unique_ptr<Player> user_;
@@ -191,4 +181,5 @@ class Gameworld : public MatchFields,
     std::unique_ptr<RewardScreens> rewards_;
     std::unique_ptr<LoseScreen> lose_;
     std::unique_ptr<PauseButton> pause_;
+    std::unique_ptr<LevelEnd> levelEnd_;
 };
