@@ -6,6 +6,7 @@
 // frame. Skipped when the build has not baked the pictures.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/frontend/MenuScreen.h"
 #include "game/frontend/PauseScreen.h"
 #include "game/frontend/ZoneSelectScreen.h"
+#include "interfaces/CanvasShared.h"
 #include "menu/MenuItem.h"
 #include "menu/ScrollingItemContainer.h"
 #include "platform/Bitmap.h"
@@ -143,35 +145,59 @@ TEST_P(Layout, EveryOtherScreen) {
     }
 }
 
+// The frame is drawn over the cards: through its clear opening the three
+// cards in view show whole, and its curtains hide every part of the others
+// that lies on the screen. A tap on the middle of a card in view reaches the
+// strip. (The strip's touch area, given per screen size, need not hold the
+// whole card: on 1024x600 and 1920x1080 the cards' top rows lie above it and
+// on 800x480 the third card's last column right of it.)
 TEST_P(Layout, GalleriesShowThreeCardsInsideTheFrame) {
     auto& s = rig->menu->shared();
     auto& c = rig->constants;
+    Picture frameImg = rig->res.getImage(ResManager::HOF_CLIPPED_BG);
+    Picture backdrop = rig->res.getImage(ResManager::IMAGE_BG_MENU_OPTIONS);
+    const int fx = I(c.CANVAS_HALF_WIDTH) - backdrop->width() / 2;
+    const int fy = I(c.CANVAS_HALF_HEIGHT) - backdrop->height() / 2;
+    // Alpha of the frame over a canvas point; nullopt off the screen.
+    auto frameAlpha = [&](int x, int y) -> std::optional<uint32_t> {
+        if (x < 0 || x >= c.MIDLET_WIDTH || y < 0 || y >= c.MIDLET_HEIGHT) return std::nullopt;
+        int px = x - fx, py = y - fy;
+        if (px < 0 || py < 0 || px >= frameImg->width() || py >= frameImg->height()) return 0u;
+        return frameImg->pixelAt(px, py) >> 24;
+    };
+    constexpr int SAMPLES = 6;
     for (GalleryScreen* g : {s.hallOfFame, s.bonus}) {
         rig->menu->setScreenState(g->kind().screen);
         std::string name = "gallery " + std::to_string(g->kind().screen);
-
-        Box frame{"opening", I(c.HOF_SCROLLER_TOUCH_AREA_X), I(c.HOF_SCROLLER_TOUCH_AREA_Y),
-                  I(c.HOF_SCROLLER_TOUCH_AREA_W), I(c.HOF_SCROLLER_TOUCH_AREA_H)};
         const auto& cards = g->current().cards;
         for (int m = 0; m < GalleryScreen::CARDS; ++m) {
             Box card = boxOf("card " + std::to_string(m), cards[m].get());
-            bool in = card.x >= frame.x && card.x + card.w <= frame.x + frame.w &&
-                      card.y >= frame.y && card.y + card.h <= frame.y + frame.h;
-            if (in) {
-                // The frame is drawn over the cards: its opening must let them show.
-                Picture frameImg = rig->res.getImage(ResManager::HOF_CLIPPED_BG);
-                Picture backdrop = rig->res.getImage(ResManager::IMAGE_BG_MENU_OPTIONS);
-                int fx = I(c.CANVAS_HALF_WIDTH) - backdrop->width() / 2;
-                int fy = I(c.CANVAS_HALF_HEIGHT) - backdrop->height() / 2;
-                int px = card.x + card.w / 2 - fx;
-                int py = card.y + card.h / 2 - I(c.STATUS_BAR_ADJ_Y) - fy;
-                EXPECT_EQ(frameImg->pixelAt(px, py) >> 24, 0u)
-                    << name << ": the frame hides card " << m;
+            const bool inView = m < GalleryScreen::CARDS_IN_VIEW;
+            int shown = 0, hidden = 0, offScreen = 0;
+            for (int i = 0; i < SAMPLES; ++i)
+                for (int j = 0; j < SAMPLES; ++j) {
+                    int x = card.x + i * (card.w - 1) / (SAMPLES - 1);
+                    int y = card.y - I(c.STATUS_BAR_ADJ_Y) + j * (card.h - 1) / (SAMPLES - 1);
+                    auto alpha = frameAlpha(x, y);
+                    if (!alpha)
+                        ++offScreen;
+                    else if (*alpha == 0)
+                        ++shown;
+                    else if (*alpha == 255)
+                        ++hidden;
+                }
+            if (inView) {
+                EXPECT_EQ(shown, SAMPLES * SAMPLES)
+                    << name << ": " << describe(card) << " is not whole in the frame's opening";
+                EXPECT_TRUE(CanvasShared::isPointedInRegion(
+                    card.x + card.w / 2, card.y + card.h / 2, I(c.HOF_SCROLLER_TOUCH_AREA_X),
+                    I(c.HOF_SCROLLER_TOUCH_AREA_Y), I(c.HOF_SCROLLER_TOUCH_AREA_W),
+                    I(c.HOF_SCROLLER_TOUCH_AREA_H)))
+                    << name << ": the middle of " << describe(card) << " takes no tap";
+            } else {
+                EXPECT_EQ(hidden + offScreen, SAMPLES * SAMPLES)
+                    << name << ": " << describe(card) << " shows beside the opening";
             }
-            EXPECT_EQ(in, m < GalleryScreen::CARDS_IN_VIEW)
-                << name << ": card " << m << " at " << card.x << "," << card.y << " " << card.w
-                << "x" << card.h << ", opening " << frame.x << "," << frame.y << " " << frame.w
-                << "x" << frame.h;
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "game/frontend/GalleryScreen.h"
 
+#include <algorithm>
+
 #include "constants/Constants.h"
 #include "database/GameRMS.h"
 #include "framework/Tools.h"
@@ -453,14 +455,24 @@ void GalleryViewer::leave() {
 
 // The cards in the frame's opening, this gallery's own back button (the other
 // lies on it and does nothing here), the bonus button and the drawn arrows.
+// A card takes presses only strictly inside the strip's touch area, so its
+// live box is the part of it that lies there; the cards waiting left and
+// right of the opening have their middle outside it.
 void GalleryScreen::liveButtons(std::vector<MenuButton>& out) const {
     auto& c = s_.ctx.constants;
-    Bounds opening(I(c.HOF_SCROLLER_TOUCH_AREA_X), I(c.HOF_SCROLLER_TOUCH_AREA_Y),
-                   I(c.HOF_SCROLLER_TOUCH_AREA_W), I(c.HOF_SCROLLER_TOUCH_AREA_H));
+    const int left = I(c.HOF_SCROLLER_TOUCH_AREA_X) + 1;
+    const int top = I(c.HOF_SCROLLER_TOUCH_AREA_Y) + 1;
+    const int right = I(c.HOF_SCROLLER_TOUCH_AREA_X) + I(c.HOF_SCROLLER_TOUCH_AREA_W) - 1;
+    const int bottom = I(c.HOF_SCROLLER_TOUCH_AREA_Y) + I(c.HOF_SCROLLER_TOUCH_AREA_H) - 1;
     for (auto& card : b_.pin()->cards) {
-        if (opening.contains(card->getX(), card->getY()) &&
-            opening.contains(card->getX() + card->getWidth(), card->getY() + card->getHeight()))
-            addLive(out, card.get());
+        if (!card->isVisible() ||
+            !inTouchArea(card->getX() + card->getWidth() / 2, card->getY() + card->getHeight() / 2))
+            continue;
+        const int x0 = std::max(card->getX(), left);
+        const int y0 = std::max(card->getY(), top);
+        const int x1 = std::min(card->getX() + card->getWidth(), right);
+        const int y1 = std::min(card->getY() + card->getHeight(), bottom);
+        out.push_back({card->getType(), Bounds(x0, y0, x1 - x0, y1 - y0)});
     }
     for (auto& back : buttons_.pin()->backs)
         if (back->getType() == kind_.ownBackId) addLive(out, back.get());
