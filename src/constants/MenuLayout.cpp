@@ -27,8 +27,11 @@ void MenuLayout::fill(Profile p, const Constants& c) {
     MAIN_MENU_PLAY_Y = row(p, {390 - 48 + t - s, 342, (390 + t - s) * r, d.y(342), d.y(342),
                                d.y(342), d.y(342), d.y(342)});
     MAIN_MENU_MOREGAME_X = d.x(ref.MAIN_MENU_MOREGAME_X);
-    MAIN_MENU_MOREGAME_Y = row(p, {303 - 48 + t - s, 255, (303 + t - s) * r, d.y(255), d.y(255),
-                                   d.y(255), d.y(255), d.y(255)});
+    // On 1024x552 the screen is shallower than the pictures' scale, so More
+    // games keeps its distance above Play at the pictures' scale instead.
+    MAIN_MENU_MOREGAME_Y =
+        row(p, {303 - 48 + t - s, 255, (303 + t - s) * r, d.y(255),
+                MAIN_MENU_PLAY_Y - d.len(342 - 255), d.y(255), d.y(255), d.y(255)});
     MAIN_MENU_VELMORA_LOGO_BTN_X = d.x(ref.MAIN_MENU_VELMORA_LOGO_BTN_X);
     MAIN_MENU_VELMORA_LOGO_BTN_Y = isTall1280(p) ? 3 + t : d.yTop(3);
     GAME_MENU_LANGUAGE_SELECTION_X = d.x(ref.GAME_MENU_LANGUAGE_SELECTION_X);

@@ -39,8 +39,10 @@ void SelectionLayout::fill(Profile p, const Constants& c) {
         p, {100 + s, 100, (100 + t / 2) * r, d.len(100), 122 + s, d.len(100), d.len(100), 122 + s});
     LANG_SEL_SCREEN_ARROW_DOWN_Y = row(p, {100 - s, 100, (100 - t / 2) * r, d.len(100), d.len(100),
                                            d.len(100), d.len(100), d.len(100)});
+    // 1024x600 has no status bar: its cross stands where 1024x552's is seen,
+    // S higher than 1024x552's offset, clear of the up arrow below it.
     LANG_SEL_SCREEN_CROSS_BTN_Y =
-        row(p, {20 + s, 20, (20 + t / 2) * r, d.len(20), 70, d.len(20), d.len(20), 70});
+        row(p, {20 + s, 20, (20 + t / 2) * r, d.len(20), 70, d.len(20), d.len(20), 70 - 48});
 
     const Bounds& list = ref.LANGUAGE_SEL_BOUNDS_ITEM_POSITION_MAIN_MENU;
     const double listHeight = d.height(list.height);
