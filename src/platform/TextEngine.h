@@ -35,6 +35,9 @@ class TextEngine {
     // The font's line height (ascent + descent + gap) in pixels.
     virtual int lineHeight(const TextStyle& style) = 0;
     virtual int ascent(const TextStyle& style) = 0;
+    // True when the style's own face, without any fallback, has a glyph for
+    // every character of the text.
+    virtual bool hasGlyphs(const std::string& utf8, const TextStyle& style) = 0;
 };
 
 // The shared implementation over SDL_ttf; `fontFolder` lists the face files.

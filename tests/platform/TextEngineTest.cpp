@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/TextEngine.h"
 #include "platform/Utf8.h"
 
@@ -105,3 +108,30 @@ TEST_F(TextEngineTest, RendersInkInTheColourAndReusesCachedLines) {
 }
 
 }  // namespace
+
+// The dialog boxes draw every text of the six tables in the embedded face, so
+// that face alone must hold every character the tables use.
+TEST_F(TextEngineTest, TheEmbeddedFaceHasEveryCharacterOfTheTextTables) {
+    namespace fs = std::filesystem;
+    const fs::path tables = fs::path(FROTH_SOURCE_DIR) / "data" / "lang";
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(tables)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string line;
+        int number = 0;
+        while (std::getline(in, line)) {
+            ++number;
+            const auto eq = line.find('=');
+            const std::string value = eq == std::string::npos ? line : line.substr(eq + 1);
+            std::string text;
+            for (char ch : value)
+                if (ch != '\r') text += ch;
+            EXPECT_TRUE(engine->hasGlyphs(text, style("embedded")))
+                << entry.path().filename() << " line " << number << ": " << text;
+        }
+        ++files;
+    }
+    EXPECT_EQ(files, 6);
+    // The check itself can tell: the face has no glyph for these.
+    EXPECT_FALSE(engine->hasGlyphs("\U0001F37A", style("embedded")));
+}

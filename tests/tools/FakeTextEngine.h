@@ -27,6 +27,8 @@ class FakeTextEngine : public platform::TextEngine {
     }
     int lineHeight(const platform::TextStyle&) override { return kLineHeight; }
     int ascent(const platform::TextStyle&) override { return kAscent; }
+    // Its one monospaced face draws every character.
+    bool hasGlyphs(const std::string&, const platform::TextStyle&) override { return true; }
 
     platform::TextStyle lastStyle;
     std::vector<std::string> rendered;

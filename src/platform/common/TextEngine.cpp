@@ -116,6 +116,13 @@ class SdlTextEngine final : public TextEngine {
         return font ? TTF_FontAscent(font) : style.sizePx;
     }
 
+    bool hasGlyphs(const std::string& utf8, const TextStyle& style) override {
+        if (!ttf_.ok() || style.sizePx <= 0) return false;
+        const Face face = faceFor(style);
+        TTF_Font* font = open({face.file, style.sizePx, face.emboldened});
+        return font && covers(font, sanitizeUtf8(utf8));
+    }
+
   private:
     struct Cached {
         std::string key;
