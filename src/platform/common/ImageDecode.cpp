@@ -60,4 +60,8 @@ std::optional<Bitmap> decodeImageFile(const std::string& path, std::string& erro
     return out;
 }
 
+void endDecodeThread() {
+    SDL_TLSCleanup();
+}
+
 }  // namespace platform

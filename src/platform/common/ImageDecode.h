@@ -15,4 +15,8 @@ void initImageCodecs();
 // reason in `error`.
 std::optional<Bitmap> decodeImageFile(const std::string& path, std::string& error);
 
+// Frees what SDL keeps per thread (its error text among it). A thread that
+// decodes and then ends calls this last; SDL frees it only for its own threads.
+void endDecodeThread();
+
 }  // namespace platform

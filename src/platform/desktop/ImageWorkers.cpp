@@ -31,7 +31,10 @@ void ImageWorkers::work(const std::stop_token& stop) {
         Job job;
         {
             std::unique_lock lock(mutex_);
-            if (!ready_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
+            if (!ready_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
+                endDecodeThread();
+                return;
+            }
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }

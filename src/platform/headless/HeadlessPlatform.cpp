@@ -35,6 +35,7 @@ void HeadlessPlatform::decodeImage(const std::string& path, DecodeDone done) {
     auto decode = [path, cache = options_.pictureCache]() {
         Decoded d;
         d.image = cache ? cache->decode(path, d.error) : decodeImageFile(path, d.error);
+        endDecodeThread();  // each decode runs on a thread of its own
         return d;
     };
     pending_.push_back({std::async(std::launch::async, std::move(decode)), std::move(done)});
