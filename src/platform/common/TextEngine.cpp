@@ -36,7 +36,7 @@ constexpr FaceFiles kFaces[] = {
 
 // Rendered lines kept for reuse: labels and scores are drawn every frame.
 constexpr size_t kMaxCachedLines = 512;
-constexpr size_t kMaxCachedPixels = size_t{8} << 20;  // 32 MiB of pixels
+constexpr size_t kMaxCachedPixels = size_t{2} << 20;  // 8 MiB: several screens of text
 constexpr size_t kMaxOpenFonts = 64;
 
 bool fileExists(const char* path) {
