@@ -104,8 +104,7 @@ std::string playOpening(const fs::path& dir, const fs::path& build, const Screen
     const fs::path log = dir / (size + ".log");
     const std::string env =
         "env -u SDL_VIDEODRIVER DISPLAY=" + display +
-        " SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software FROTH_TRACE_STATES=1 XDG_DATA_HOME=" +
-        (dir / size).string() + " ";
+        " SDL_AUDIODRIVER=dummy FROTH_TRACE_STATES=1 XDG_DATA_HOME=" + (dir / size).string() + " ";
     Background game(env + (build / "froth").string() + " --screen " + size + " 2>" + log.string(),
                     dir / (size + ".pid"));
     if (!waitFor(log, "froth: canvas state 1", 60s)) return "no logo: " + slurp(log);

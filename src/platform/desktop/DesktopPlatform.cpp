@@ -34,6 +34,28 @@ std::string sdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
 }
 
+// What Mesa's GL calls itself when it rasterises on the processor, as it
+// does on a virtual X server.
+bool isSoftwareGl(const std::string& name) {
+    static constexpr const char* kSoftware[] = {"llvmpipe", "softpipe", "swrast",
+                                                "Software Rasterizer"};
+    return std::any_of(std::begin(kSoftware), std::end(kSoftware),
+                       [&](const char* word) { return name.find(word) != std::string::npos; });
+}
+
+// The GL renderer string behind one of SDL's GL renderers (its context is
+// current once the renderer is made); empty for the others.
+std::string glRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "";
+    if (std::string(info.name).rfind("opengl", 0) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 std::filesystem::path executableFolder() {
     char* base = SDL_GetBasePath();
     if (!base) return std::filesystem::current_path();
@@ -144,14 +166,27 @@ DesktopPlatform::Impl::Impl(const DesktopOptions& options) {
         if (SDL_GetDesktopDisplayMode(0, &mode) == 0) stage = {mode.w, mode.h};
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              stage.width, stage.height, flags);
-    if (!window) {
+    auto openWindow = [&] {
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, stage.width, stage.height, flags);
+        if (window) return;
         const std::string why = sdlError("cannot open the window");
         SDL_Quit();
         throw DesktopError("Froth & Fame " + why);
-    }
+    };
+    openWindow();
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    // A GL that draws on the processor gains nothing over SDL's own software
+    // renderer, and Mesa's can abort when several windows share a virtual
+    // X server. A renderer asked for by name (SDL_RENDER_DRIVER) is kept.
+    if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
+        isSoftwareGl(glRendererName(renderer))) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        // A fresh window, so that no GL surface is left behind it.
+        SDL_DestroyWindow(window);
+        openWindow();
+    }
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         const std::string why = sdlError("cannot draw into the window");
