@@ -591,7 +591,12 @@ void GameCanvas::closeLoginQuestion(bool yes) {
         playTitleMusic();
 }
 
+// The match's own music: the title on its intro and tutorial, as on a
+// return from the background, else the game music.
 void GameCanvas::playMatchMusic() {
+    const int match = gameWorld_->state();
+    if (match == MatchFields::STATE_MANAGER || match == MatchFields::STATE_GAME_TUTORIAL)
+        return playTitleMusic();
     if (musicAllowed()) music().playBgSound(DVSoundManager::GAME_BG, DVSoundManager::LOOP_REPEAT);
 }
 
