@@ -398,6 +398,36 @@ TEST_F(OpponentTurn, ThrowsOnThe22ndFrameOfItsDelay) {
     EXPECT_EQ(ai->state, Actor::STATE_THROW_BALL);
 }
 
+TEST_F(OpponentTurn, ItDrinksWithOneBurpThenHandsAOneMoreShotBackOrThrows) {
+    clearPowers();
+    ai->cups[0].power = Cup::POWER_ONE_MORE_SHOT;
+    isolate(0);
+    throwAtCup(0);
+    ASSERT_EQ(ai->state, Actor::STATE_DRINK_BEER);
+    auto drink = [&](auto done) {
+        for (int f = 0; f < 1000 && !done(); ++f) {
+            t.platform.advance(16);
+            ai->cycle(16);
+        }
+    };
+    // One more shot: the player aims again while the opponent, its drink
+    // over, stays in its drinking state with its character waiting.
+    drink([&] { return world.state == MatchFields::STATE_CURSOR_MOVE; });
+    EXPECT_EQ(world.state, MatchFields::STATE_CURSOR_MOVE);
+    EXPECT_EQ(ai->state, Actor::STATE_DRINK_BEER);
+    EXPECT_EQ(ai->spriteState(), AI1::STATE_SPRITE_AI_WAIT);
+    EXPECT_EQ(soundCount("sound/burp.mp3"), 1);
+
+    // The extra throw sinks a plain cup: a new drink, and then its turn.
+    throwAtCup(1);
+    ASSERT_EQ(ai->state, Actor::STATE_DRINK_BEER);
+    drink([&] { return ai->state != Actor::STATE_DRINK_BEER; });
+    EXPECT_EQ(ai->state, Actor::STATE_CHANGE_TURN_TO_AI);
+    EXPECT_FALSE(user->isAIDrinking);
+    EXPECT_EQ(ai->spriteState(), AI1::STATE_SPRITE_AI_THROW_BALL);
+    EXPECT_EQ(soundCount("sound/burp.mp3"), 2);
+}
+
 TEST_F(OpponentTurn, PlannedMissBouncesOnceAndNeverSinks) {
     // Aim the rack's cup straight under the ball so that the fall crosses it.
     launch(false);
