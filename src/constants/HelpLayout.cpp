@@ -4,6 +4,12 @@
 
 namespace {
 
+// The brand notice ends close to the right edge on the smaller screens and
+// on 1920x1080, so that it starts clear of the page dots and of the About
+// screen's button labels, which share the backdrop's bottom row.
+constexpr double kNoticeEdge = 12;
+constexpr double kNoticeEdge1920 = 60;
+
 bool isWide1280(Profile p) {
     return p == Profile::P1280x752 || p == Profile::P1280x720 || p == Profile::P1280x800;
 }
@@ -102,10 +108,8 @@ void HelpLayout::fill(Profile p, const Constants& c) {
     HELP_ENABLE_TUTORIAL_TEXT_Y =
         row(p, {HELP_CHECKBOX_Y + 23.0, HELP_CHECKBOX_Y + 23.0, HELP_CHECKBOX_Y + 21.0,
                 labelBelowBox, labelBelowBox, h - 15, g.MIDLET_HEIGHT - 42.0, labelBelowBox});
-    HELP_VELMORA_COPYRIGHT_TEXT_X =
-        row(p, {w - 80, w - 80, w - 80, w - 50, w - HELP_ENABLE_TUTORIAL_TEXT_X,
-                w - HELP_ENABLE_TUTORIAL_TEXT_X, w - HELP_ENABLE_TUTORIAL_TEXT_X,
-                w - HELP_ENABLE_TUTORIAL_TEXT_X});
+    HELP_VELMORA_COPYRIGHT_TEXT_X = row(p, {w - 80, w - 80, w - 80, w - 50, w - kNoticeEdge,
+                                            w - kNoticeEdge, w - kNoticeEdge1920, w - kNoticeEdge});
     HELP_CHECKBOX_TOUCH_X = row(p, {22, 22, 22, 22, 22, 30, 90, 22});
     HELP_CHECKBOX_TOUCH_Y = row(
         p, {658 + t, HELP_CHECKBOX_ARROW_Y + 0.0, HELP_CHECKBOX_Y - 15.0, 515, 563, 450, 990, 563});
