@@ -371,6 +371,8 @@ void DesktopPlatform::Impl::showFrame() {
 
 void DesktopPlatform::Impl::drainCompletions() {
     workers->drain();
+    // The outside services' answers come in between frames like the pictures.
+    network->drain();
 }
 
 void DesktopPlatform::Impl::waitUntil(Clock::time_point deadline) {
