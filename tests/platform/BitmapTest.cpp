@@ -250,7 +250,7 @@ TEST(Bitmap, DecodesJpegAndPalettePictures) {
     const ScratchFolder dir("froth-decode");
     struct Case {
         const char* file;
-        const char* spec;  // ImageMagick's description of the picture
+        const char* recipe;  // how ImageMagick makes the picture
         uint32_t want;
     };
     const Case cases[] = {
@@ -259,10 +259,10 @@ TEST(Bitmap, DecodesJpegAndPalettePictures) {
         {"clear8.png", "xc:#00FF0000 PNG8:", 0},  // a clear palette entry
     };
     for (const Case& c : cases) {
-        const std::string spec = c.spec;
-        const size_t colon = spec.find(' ');
-        const std::string prefix = colon == std::string::npos ? "" : spec.substr(colon + 1);
-        const std::string cmd = "convert -size 4x3 " + spec.substr(0, colon) + " " + prefix +
+        const std::string recipe = c.recipe;
+        const size_t colon = recipe.find(' ');
+        const std::string prefix = colon == std::string::npos ? "" : recipe.substr(colon + 1);
+        const std::string cmd = "convert -size 4x3 " + recipe.substr(0, colon) + " " + prefix +
                                 (dir / c.file).string() + " 2>/dev/null";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
         std::string error;
