@@ -3,7 +3,6 @@
 // frame rate, and a level lost on the clock, each through its screens to
 // zone selection and the saved files. Needs the baked pictures of the build.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -18,84 +17,33 @@
 #include "game/shell/GameCanvas.h"
 #include "interfaces/GameContext.h"
 #include "match/ThrowSolver.h"
+#include "play/PlaySession.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-constexpr int IN_MENU = 3;
-constexpr int IN_GAME = 4;
+using play::IN_MENU;
 constexpr int ZONE_SELECTION = 14;
 
-bool haveBakedPictures() {
-    return fs::exists(fs::path(FROTH_BUILD_DIR) / "pictures");
-}
+using play::haveBakedPictures;
 
-fs::path freshData() {
-    static int n = 0;
-    auto dir = fs::temp_directory_path() /
-               ("froth-play-match-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-struct Game {
-    explicit Game(const fs::path& data, platform::ScreenSize screen = {1280, 720}) : size(screen) {
-        Driver::Options o;
-        o.screen = screen;
-        o.dataFolder = data;
-        o.appFolder = FROTH_BUILD_DIR;
-        driver = std::make_unique<Driver>(std::move(o));
-    }
-    json status() { return driver->status(); }
-    void frames(int n) { driver->execute("frames " + std::to_string(n)); }
-    // A tap at layout coordinates (the driver takes screen pixels).
-    void tapLayout(int x, int y) {
-        const int shift = static_cast<int>(c().STATUS_BAR_ADJ_Y);
-        driver->execute("tap " + std::to_string(x) + " " + std::to_string(y - shift));
-    }
-    bool tap(int id) {
-        const json now = status();
-        for (const auto& b : now["buttons"]) {
-            if (b["id"].get<int>() != id) continue;
-            driver->execute("tap " + std::to_string(b["x"].get<int>() + b["width"].get<int>() / 2) +
-                            " " + std::to_string(b["y"].get<int>() + b["height"].get<int>() / 2));
-            frames(2);
-            return true;
-        }
-        return false;
-    }
-    bool toMainMenu() {
-        if (!driver->started()) return false;
-        for (int i = 0; i < 3000 && status()["canvasState"] != IN_MENU; ++i) {
-            if (!status()["box"].is_null()) {
-                driver->execute("back");
-            } else {
-                driver->execute("tap " + std::to_string(size.width / 2) + " " +
-                                std::to_string(size.height / 2));
-            }
-            frames(5);
-        }
-        frames(300);
-        return status()["canvasState"] == IN_MENU;
-    }
+// The whole game, with a view of the match it plays.
+struct Game : play::Session {
+    explicit Game(const fs::path& data, platform::ScreenSize screen = {1280, 720})
+        : Session(data, screen) {}
+    Gameworld& world() { return *realGameworld(driver().canvas()->gameWorld()); }
     // Main menu, Play, zone 1: the match on its zone intro.
     bool startZoneOne() {
-        if (!tap(0)) return false;  // Play
-        if (status()["screenState"] != ZONE_SELECTION) return false;
-        if (!tap(0)) return false;  // zone 1
-        return status()["canvasState"] == IN_GAME;
+        if (!tap(0) || screenState() != ZONE_SELECTION || !tap(0)) return false;
+        return canvasState() == play::IN_GAME;
     }
-    Gameworld& world() { return *realGameworld(driver->canvas()->gameWorld()); }
-    const Constants& c() { return driver->app().constants(); }
-    GameContext& ctx() { return driver->canvas()->context(); }
-    bool boxOpen() { return !status()["box"].is_null(); }
-
-    platform::ScreenSize size;
-    std::unique_ptr<Driver> driver;
 };
+
+fs::path freshData() {
+    return play::freshDataFolder("play-match");
+}
 
 // Does stopping the bars here sink the cup?
 bool sinks(const Constants& c, int directionX, int velocityY, const Cup& cup) {
@@ -124,7 +72,7 @@ void playByTaps(Game& g, int& throwsMade) {
         const int s = w.state;
         if (s == MatchFields::STATE_LEVEL_OVER || s == MatchFields::STATE_LOSE) return;
         if (g.boxOpen()) {
-            g.driver->execute("tap 5 5");
+            g.driver().execute("tap 5 5");
         } else if (s == MatchFields::STATE_MANAGER && w.intro().showManagerPlayTab) {
             const MenuItem* tab = w.intro().playTab();
             g.tapLayout(tab->getX() + tab->getWidth() / 2, tab->getY() + tab->getHeight() / 2);
@@ -195,7 +143,7 @@ TEST(MatchInTheGame, ALevelLostOnTheClockReplaysAndLeaves) {
     // Through the intro and the tutorial, then no throw at all.
     for (int i = 0; i < 20000 && w.state != MatchFields::STATE_LOSE; ++i) {
         if (g.boxOpen()) {
-            g.driver->execute("tap 5 5");
+            g.driver().execute("tap 5 5");
         } else if (w.state == MatchFields::STATE_MANAGER && w.intro().showManagerPlayTab) {
             const MenuItem* tab = w.intro().playTab();
             g.tapLayout(tab->getX() + 1, tab->getY() + 1);
@@ -211,9 +159,9 @@ TEST(MatchInTheGame, ALevelLostOnTheClockReplaysAndLeaves) {
     EXPECT_EQ(saved.GAME_PLAY_TIME, 70);
 
     g.frames(400);  // the slide, the animation and perhaps a tip
-    if (g.boxOpen()) g.driver->execute("tap 5 5");
+    if (g.boxOpen()) g.driver().execute("tap 5 5");
     g.frames(2);
-    g.driver->execute("back");
+    g.driver().execute("back");
     g.frames(2);
     EXPECT_EQ(g.status()["canvasState"], IN_MENU);
     EXPECT_EQ(g.status()["screenState"], ZONE_SELECTION);

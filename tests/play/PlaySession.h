@@ -60,6 +60,12 @@ class Session {
         driver_->execute("tap " + std::to_string(x) + " " + std::to_string(y));
         frames(2);
     }
+    // A tap at layout coordinates (the driver takes screen pixels, which lie
+    // the status-bar offset higher).
+    void tapLayout(int x, int y) {
+        const int shift = static_cast<int>(c().STATUS_BAR_ADJ_Y);
+        driver_->execute("tap " + std::to_string(x) + " " + std::to_string(y - shift));
+    }
     // The live button with `id`, if the screen (or the open box) shows one.
     std::optional<json> button(int id) {
         const json now = status();
