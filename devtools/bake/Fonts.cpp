@@ -9,59 +9,9 @@
 #include <set>
 #include <sstream>
 
+#include "platform/Utf8.h"
+
 namespace bake {
-
-std::u32string decodeUtf8(const std::string& s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        char32_t cp = 0;
-        int extra = 0;
-        if (c < 0x80) {
-            cp = c;
-        } else if ((c >> 5) == 6) {
-            cp = c & 0x1F;
-            extra = 1;
-        } else if ((c >> 4) == 14) {
-            cp = c & 0x0F;
-            extra = 2;
-        } else if ((c >> 3) == 30) {
-            cp = c & 0x07;
-            extra = 3;
-        } else {
-            ++i;  // a stray continuation byte carries no character
-            continue;
-        }
-        ++i;
-        for (int k = 0; k < extra && i < s.size(); ++k, ++i) {
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-        }
-        out += cp;
-    }
-    return out;
-}
-
-std::string encodeUtf8(const std::u32string& s) {
-    std::string out;
-    for (char32_t cp : s) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
-}
 
 std::u32string baseCharacters() {
     std::u32string s;
@@ -87,7 +37,7 @@ std::u32string charactersOfFolder(const std::string& dir) {
         std::ifstream in(p, std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();
-        for (char32_t c : decodeUtf8(ss.str())) {
+        for (char32_t c : platform::decodeUtf8(ss.str())) {
             if (c >= 0x20 && c != 0x7F && c != 0xFEFF) seen.insert(c);
         }
     }
@@ -126,7 +76,7 @@ FontStrip renderStrip(const std::string& face, double sizePx, const std::u32stri
     std::vector<std::string> glyphs;
     out.edges.push_back(0);
     for (char32_t c : chars) {
-        std::string g = encodeUtf8(std::u32string(1, c));
+        std::string g = platform::encodeUtf8(std::u32string(1, c));
         cairo_text_extents_t te;
         cairo_text_extents(probe.cr, g.c_str(), &te);
         int w = std::max(1, static_cast<int>(std::lround(te.x_advance)));
@@ -170,7 +120,7 @@ FontStrip renderStrip(const std::string& face, double sizePx, const std::u32stri
 std::string glyphTable(const std::vector<FontStrip>& fonts) {
     std::string out;
     for (const auto& f : fonts) {
-        out += encodeUtf8(f.chars);
+        out += platform::encodeUtf8(f.chars);
         out += '\n';
         for (size_t k = 0; k < f.edges.size(); ++k) {
             if (k) out += ',';

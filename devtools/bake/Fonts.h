@@ -30,7 +30,4 @@ std::u32string charactersOfFolder(const std::string& dir);
 // The glyph-table text for the strips, fonts in order.
 std::string glyphTable(const std::vector<FontStrip>& fonts);
 
-std::u32string decodeUtf8(const std::string& s);
-std::string encodeUtf8(const std::u32string& s);
-
 }  // namespace bake
