@@ -3,7 +3,6 @@
 // shows in its gallery after a restart, and a chosen language survives a
 // restart. Needs the baked pictures of the build.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -18,6 +17,7 @@
 #include "interfaces/GameContext.h"
 #include "locale/Locale.h"
 #include "platform/Bitmap.h"
+#include "play/PlaySession.h"
 #include "resource/ResManager.h"
 
 namespace fs = std::filesystem;
@@ -35,91 +35,30 @@ constexpr int HALL_OF_FAME_VIEWER = 17;
 constexpr int BONUS_GALLERY = 18;
 constexpr int WELCOME = 21;
 constexpr int LANGUAGE = 22;
-constexpr int IN_MENU = 3;
-constexpr int IN_GAME = 4;
 constexpr int PAUSE = 7;
 constexpr int ITEM_PAUSE_MENU_REPLAY = 5;
 
-bool haveBakedPictures() {
-    return fs::exists(fs::path(FROTH_BUILD_DIR) / "pictures");
-}
+using play::haveBakedPictures;
+using play::IN_GAME;
+using play::IN_MENU;
 
-struct Game {
-    explicit Game(const fs::path& data, platform::ScreenSize screen = {1280, 720}) {
-        Driver::Options o;
-        o.screen = screen;
-        o.dataFolder = data;
-        o.appFolder = FROTH_BUILD_DIR;
-        driver = std::make_unique<Driver>(std::move(o));
-    }
-
-    json status() { return driver->status(); }
-    int screen() { return status()["screenState"].get<int>(); }
-    void frames(int n) { driver->execute("frames " + std::to_string(n)); }
-
-    const Constants& c() { return driver->app().constants(); }
-
+struct Game : play::Session {
+    using Session::Session;
+    int screen() { return screenState(); }
     // Taps the middle of the live button with `id`; without a list of live
     // buttons, a point just inside the corner that the layout gives it.
     bool tap(int id, double x, double y) {
-        const json now = status();
-        for (const auto& b : now["buttons"]) {
-            if (b["id"].get<int>() != id) continue;
-            tapScreen(b["x"].get<int>() + b["width"].get<int>() / 2,
-                      b["y"].get<int>() + b["height"].get<int>() / 2);
-            return true;
-        }
-        if (!now["buttons"].empty()) return false;
+        if (Session::tap(id)) return true;
+        if (!status()["buttons"].empty()) return false;
         constexpr int INSET = 8;
         tapScreen(static_cast<int>(x) + INSET,
                   static_cast<int>(y) + INSET - static_cast<int>(c().STATUS_BAR_ADJ_Y));
         return true;
     }
-    void tapScreen(int x, int y) {
-        driver->execute("tap " + std::to_string(x) + " " + std::to_string(y));
-        frames(2);
-    }
-    void back() {
-        driver->execute("back");
-        frames(2);
-    }
-
-    // Through the opening (declining the social login) to a main menu that
-    // takes touches.
-    bool toMainMenu() {
-        if (!driver->started()) return false;
-        for (int i = 0; i < 600 && status()["canvasState"] != IN_MENU; ++i) {
-            auto s = status();
-            if (!s["box"].is_null())
-                decline(s["buttons"]);
-            else
-                tapScreen(static_cast<int>(c().CANVAS_HALF_WIDTH),
-                          static_cast<int>(c().CANVAS_HALF_HEIGHT));
-            frames(5);
-        }
-        frames(300);
-        return status()["canvasState"] == IN_MENU && screen() == MAIN_MENU;
-    }
-    // Answers an open box with its last button (No, or the alert's only one).
-    void decline(const json& buttons) {
-        if (buttons.empty()) return;
-        const auto& b = buttons.back();
-        tapScreen(b["x"].get<int>() + b["width"].get<int>() / 2,
-                  b["y"].get<int>() + b["height"].get<int>() / 2);
-    }
-
-    GameContext& ctx() { return driver->canvas()->context(); }
-
-    std::unique_ptr<Driver> driver;
 };
 
 fs::path freshData() {
-    static int n = 0;
-    auto dir = fs::temp_directory_path() /
-               ("froth-play-menus-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+    return play::freshDataFolder("play-menus");
 }
 
 class MenusOnScreens : public ::testing::TestWithParam<platform::ScreenSize> {};
@@ -137,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenusOnScreens,
 TEST_P(MenusOnScreens, EveryScreenIsReachedByTouchAndLeftByBack) {
     if (!haveBakedPictures()) GTEST_SKIP() << "no baked pictures in the build";
     Game g(freshData(), GetParam());
-    ASSERT_TRUE(g.toMainMenu()) << g.driver->startFailure() << g.status().dump();
+    ASSERT_TRUE(g.toMainMenu()) << g.driver().startFailure() << g.status().dump();
     const Constants& c = g.c();
 
     ASSERT_TRUE(g.tap(0, c.MAIN_MENU_PLAY_X, c.MAIN_MENU_PLAY_Y));
@@ -192,7 +131,7 @@ TEST(MenusInTheGame, APictureWonShowsAfterARestart) {
     auto data = freshData();
     {
         Game g(data);
-        ASSERT_TRUE(g.toMainMenu()) << g.driver->startFailure() << g.status().dump();
+        ASSERT_TRUE(g.toMainMenu()) << g.driver().startFailure() << g.status().dump();
         // As the match does when zone 1 is won: the counter raised and saved.
         auto& rms = g.ctx().rms;
         rms.ZONE1_COUNTER = 1;
@@ -200,7 +139,7 @@ TEST(MenusInTheGame, APictureWonShowsAfterARestart) {
         rms.saveZoneCounter();
     }
     Game g(data);
-    ASSERT_TRUE(g.toMainMenu()) << g.driver->startFailure() << g.status().dump();
+    ASSERT_TRUE(g.toMainMenu()) << g.driver().startFailure() << g.status().dump();
     const Constants& c = g.c();
     ASSERT_TRUE(g.tap(101, c.MAIN_MENU_VELMORA_BTN_X, c.MAIN_MENU_VELMORA_BTN_Y));
     ASSERT_EQ(g.screen(), HALL_OF_FAME);
@@ -218,15 +157,15 @@ TEST(MenusInTheGame, ReplayFromThePauseMenuKeepsTheLongestStreak) {
     auto data = freshData();
     {
         Game g(data);
-        ASSERT_TRUE(g.toMainMenu()) << g.driver->startFailure() << g.status().dump();
+        ASSERT_TRUE(g.toMainMenu()) << g.driver().startFailure() << g.status().dump();
         const Constants& c = g.c();
         ASSERT_TRUE(g.tap(0, c.MAIN_MENU_PLAY_X, c.MAIN_MENU_PLAY_Y));
         ASSERT_TRUE(g.tap(0, c.START_ZONE_X, c.START_ZONE_Y));
         ASSERT_EQ(g.status()["canvasState"], IN_GAME);
-        Gameworld& world = *realGameworld(g.driver->canvas()->gameWorld());
+        Gameworld& world = *realGameworld(g.driver().canvas()->gameWorld());
         world.playerScores.consectiveScore = 4;
         // Paused over the match, as the pause button leaves it.
-        g.driver->canvas()->gameMenu()->setScreenState(PAUSE);
+        g.driver().canvas()->gameMenu()->setScreenState(PAUSE);
         g.ctx().canvas.canvasState = IN_MENU;
         g.frames(2);
         ASSERT_TRUE(g.tap(ITEM_PAUSE_MENU_REPLAY, 0, 0));
@@ -235,7 +174,7 @@ TEST(MenusInTheGame, ReplayFromThePauseMenuKeepsTheLongestStreak) {
         EXPECT_EQ(g.ctx().rms.LONGEST_STREAK, 4);
     }
     Game g(data);
-    ASSERT_TRUE(g.toMainMenu()) << g.driver->startFailure() << g.status().dump();
+    ASSERT_TRUE(g.toMainMenu()) << g.driver().startFailure() << g.status().dump();
     EXPECT_EQ(g.ctx().rms.LONGEST_STREAK, 4);
 }
 
@@ -245,7 +184,7 @@ TEST(MenusInTheGame, AChosenLanguageSurvivesARestart) {
     std::string english;
     {
         Game g(data);
-        ASSERT_TRUE(g.toMainMenu()) << g.driver->startFailure() << g.status().dump();
+        ASSERT_TRUE(g.toMainMenu()) << g.driver().startFailure() << g.status().dump();
         const Constants& c = g.c();
         english = g.ctx().locale.getText(0);
         ASSERT_TRUE(g.tap(16, c.GAME_MENU_LANGUAGE_SELECTION_X, c.GAME_MENU_LANGUAGE_SELECTION_Y));
@@ -261,7 +200,7 @@ TEST(MenusInTheGame, AChosenLanguageSurvivesARestart) {
         EXPECT_NE(g.ctx().locale.getText(0), english);
     }
     Game g(data);
-    ASSERT_TRUE(g.toMainMenu()) << g.driver->startFailure() << g.status().dump();
+    ASSERT_TRUE(g.toMainMenu()) << g.driver().startFailure() << g.status().dump();
     EXPECT_EQ(g.ctx().rms.loadLanguageIndex(), Locale::RUSSIAN_LANGUAGE);
     EXPECT_NE(g.ctx().locale.getText(0), english);
 }
