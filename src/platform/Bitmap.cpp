@@ -5,9 +5,11 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <span>
 
 namespace platform {
 namespace {
@@ -113,11 +115,30 @@ std::optional<ClippedCopy> clipCopy(const Bitmap& src, Rect srcRect, const Bitma
 Bitmap::Bitmap(int width, int height, uint32_t argb)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
-      opaque_((argb >> kAlphaShift) == kOpaqueAlpha),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), premultiply(argb)) {}
+      opaque_((argb >> kAlphaShift) == kOpaqueAlpha) {
+    if (count() == 0) return;
+    pixels_ = std::make_shared_for_overwrite<uint32_t[]>(count());
+    std::fill_n(pixels_.get(), count(), premultiply(argb));
+}
 
 Bitmap::Bitmap(const Bitmap& other) = default;
-Bitmap& Bitmap::operator=(const Bitmap& other) = default;
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this == &other) return *this;
+    const bool ownSameSize =
+        pixels_ && pixels_ != other.pixels_ && pixels_.use_count() == 1 && count() == other.count();
+    if (ownSameSize) {
+        std::atomic_thread_fence(std::memory_order_acquire);
+        std::copy_n(other.pixels_.get(), other.count(), pixels_.get());
+    } else {
+        pixels_ = other.pixels_;
+    }
+    width_ = other.width_;
+    height_ = other.height_;
+    opaque_ = other.opaque_;
+    return *this;
+}
+
 Bitmap::Bitmap(Bitmap&& other) noexcept
     : width_(other.width_),
       height_(other.height_),
@@ -139,13 +160,27 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
 }
 Bitmap::~Bitmap() = default;
 
+void Bitmap::ownPixels() {
+    if (!pixels_) return;
+    if (pixels_.use_count() == 1) {
+        // The last other owner may have let go on another thread: what it
+        // read there comes before what is written here.
+        std::atomic_thread_fence(std::memory_order_acquire);
+        return;
+    }
+    auto own = std::make_shared_for_overwrite<uint32_t[]>(count());
+    std::copy_n(pixels_.get(), count(), own.get());
+    pixels_ = std::move(own);
+}
+
 uint32_t Bitmap::pixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     return unpremultiply(pixels_[static_cast<size_t>(y) * width_ + x]);
 }
 
 void Bitmap::recomputeOpaque() {
-    opaque_ = !empty() && std::all_of(pixels_.begin(), pixels_.end(), [](uint32_t p) {
+    const uint32_t* first = pixels_.get();
+    opaque_ = !empty() && std::all_of(first, first + count(), [](uint32_t p) {
         return (p >> kAlphaShift) == kOpaqueAlpha;
     });
 }
@@ -154,9 +189,10 @@ void Bitmap::fill(Rect r, uint32_t argb) {
     const Rect c = intersect(r, {0, 0, width_, height_});
     if (isEmpty(c)) return;
     const uint32_t value = premultiply(argb);
-    if (!pixman_fill(pixels_.data(), width_, 32, c.x, c.y, c.w, c.h, value)) {
+    uint32_t* own = pixels();
+    if (!pixman_fill(own, width_, 32, c.x, c.y, c.w, c.h, value)) {
         for (int y = c.y; y < c.y + c.h; ++y) {
-            auto row = pixels_.begin() + static_cast<ptrdiff_t>(y) * width_ + c.x;
+            uint32_t* row = own + static_cast<ptrdiff_t>(y) * width_ + c.x;
             std::fill(row, row + c.w, value);
         }
     }
@@ -177,6 +213,7 @@ void Bitmap::blendFill(Rect r, uint32_t rgb, double alpha) {
         return;
     }
     SolidView colour(rgb, alpha);
+    ownPixels();
     PixmanView dst(*this);
     pixman_image_composite32(PIXMAN_OP_OVER, colour.image, nullptr, dst.image, 0, 0, 0, 0, c.x, c.y,
                              c.w, c.h);
@@ -197,6 +234,7 @@ void Bitmap::draw(const Bitmap& src, Rect srcRect, int dx, int dy, double alpha)
         copyFrom(src, clip->src, clip->dx, clip->dy);
         return;
     }
+    ownPixels();
     PixmanView s(src);
     PixmanView d(*this);
     std::optional<SolidView> mask;
@@ -215,6 +253,7 @@ void Bitmap::drawScaled(const Bitmap& src, Rect dst, double alpha) {
     }
     const Rect c = intersect(dst, {0, 0, width_, height_});
     if (isEmpty(c)) return;
+    ownPixels();
     PixmanView s(src);
     PixmanView d(*this);
     // pixman maps target pixels back into the source: scale by source / target.
@@ -242,7 +281,7 @@ void Bitmap::colorTransform(const double mul[4], const double add[4]) {
         // channel alike: no need to leave premultiplied form.
         const double m = std::max(0.0, mul[0]);
         if (m == 1.0) return;
-        for (uint32_t& p : pixels_) {
+        for (uint32_t& p : std::span(pixels(), count())) {
             auto scale = [m](uint32_t c) {
                 return static_cast<uint32_t>(std::lround(c * m)) & 0xFFu;
             };
@@ -252,7 +291,7 @@ void Bitmap::colorTransform(const double mul[4], const double add[4]) {
         recomputeOpaque();
         return;
     }
-    for (uint32_t& p : pixels_) {
+    for (uint32_t& p : std::span(pixels(), count())) {
         const uint32_t s = unpremultiply(p);
         auto tr = [&](int i, int shift) {
             const double v = channel(s, shift) * mul[i] + add[i];
@@ -269,12 +308,13 @@ void Bitmap::copyFrom(const Bitmap& src, Rect srcRect, int dx, int dy) {
     if (!clip) return;
     // Row by row; memmove keeps a copy within one bitmap correct.
     const size_t rowBytes = static_cast<size_t>(clip->src.w) * kBytesPerPixel;
+    uint32_t* own = pixels();
     const bool upward = &src == this && clip->dy > clip->src.y;
     for (int i = 0; i < clip->src.h; ++i) {
         const int row = upward ? clip->src.h - 1 - i : i;
         const uint32_t* from =
             src.pixels() + static_cast<size_t>(clip->src.y + row) * src.width() + clip->src.x;
-        uint32_t* to = pixels_.data() + static_cast<size_t>(clip->dy + row) * width_ + clip->dx;
+        uint32_t* to = own + static_cast<size_t>(clip->dy + row) * width_ + clip->dx;
         std::memmove(to, from, rowBytes);
     }
     if (!src.opaque()) {
@@ -286,8 +326,8 @@ void Bitmap::copyFrom(const Bitmap& src, Rect srcRect, int dx, int dy) {
 
 bool Bitmap::savePng(const char* path) const {
     if (empty() || path == nullptr) return false;
-    std::vector<uint32_t> straight(pixels_.size());
-    std::transform(pixels_.begin(), pixels_.end(), straight.begin(), unpremultiply);
+    std::vector<uint32_t> straight(count());
+    std::transform(pixels_.get(), pixels_.get() + count(), straight.begin(), unpremultiply);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         straight.data(), width_, height_, 32, width_ * kBytesPerPixel, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return false;

@@ -2,6 +2,14 @@
 // A picture in memory: premultiplied ARGB32 pixels, row by row, no padding.
 // Every drawing operation of the game ends in one of these calls; they clip
 // to both bitmaps and never fail, so a wrong rectangle draws less, not garbage.
+//
+// A bitmap is a value, but its pixels are shared between copies until one
+// of them is drawn into: the pictures are handed around by copy (the font
+// strips, for one) and are never changed, so a copy costs no memory. Drawing
+// into a shared bitmap, or taking its writable pixels(), first gives it
+// pixels of its own. Assigning to a bitmap that owns pixels of the same size
+// copies into them instead, so a frame copied each frame reuses its memory.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,9 +37,15 @@ class Bitmap {
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return width_ <= 0 || height_ <= 0; }
-    // Premultiplied ARGB32, width() * height() values.
-    uint32_t* pixels() { return pixels_.data(); }
-    const uint32_t* pixels() const { return pixels_.data(); }
+    // Premultiplied ARGB32, width() * height() values; null when empty. The
+    // writable pixels are this bitmap's own: no copy sees what is written.
+    uint32_t* pixels() {
+        ownPixels();
+        return pixels_.get();
+    }
+    const uint32_t* pixels() const { return pixels_.get(); }
+    // True when this bitmap and `other` read the same pixels in memory.
+    bool sharesPixelsWith(const Bitmap& other) const { return pixels_ && pixels_ == other.pixels_; }
     // Straight (non-premultiplied) ARGB of one pixel; 0 outside.
     uint32_t pixelAt(int x, int y) const;
 
@@ -59,10 +73,14 @@ class Bitmap {
     bool savePng(const char* path) const;
 
   private:
+    size_t count() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_); }
+    // Makes the pixels this bitmap's alone before they are written.
+    void ownPixels();
+
     int width_ = 0;
     int height_ = 0;
     bool opaque_ = false;
-    std::vector<uint32_t> pixels_;
+    std::shared_ptr<uint32_t[]> pixels_;
 };
 
 }  // namespace platform

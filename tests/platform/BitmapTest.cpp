@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "platform/Bitmap.h"
@@ -224,6 +225,75 @@ TEST(Bitmap, TracksOpacity) {
     b.recomputeOpaque();
     EXPECT_FALSE(b.opaque());
     EXPECT_FALSE(Bitmap().opaque());
+}
+
+// Copies share their pixels until one of them is written: every way of
+// writing must leave the other copies as they were.
+TEST(Bitmap, ACopyIsChangedAloneWhicheverWayItIsWritten) {
+    const Bitmap red(2, 2, kRed);
+    const Bitmap halfBlue(2, 2, 0x800000FF);
+    const double fade[4] = {0.5, 1, 1, 1};
+    const double zero[4] = {0, 0, 0, 0};
+    struct Write {
+        const char* name;
+        std::function<void(Bitmap&)> apply;
+    };
+    const Write writes[] = {
+        {"fill",
+         [](Bitmap& b) {
+             b.fill({0, 0, 1, 1}, kRed);
+         }},
+        {"blendFill",
+         [](Bitmap& b) {
+             b.blendFill({0, 0, 1, 1}, kRed, 0.5);
+         }},
+        {"draw opaque", [&](Bitmap& b) { b.draw(red, 0, 0); }},
+        {"draw blended", [&](Bitmap& b) { b.draw(halfBlue, 0, 0); }},
+        {"drawScaled",
+         [&](Bitmap& b) {
+             b.drawScaled(halfBlue, {0, 0, 3, 3});
+         }},
+        {"colorTransform", [&](Bitmap& b) { b.colorTransform(fade, zero); }},
+        {"copyFrom",
+         [&](Bitmap& b) {
+             b.copyFrom(red, {0, 0, 1, 1}, 0, 0);
+         }},
+        {"pixels", [](Bitmap& b) { b.pixels()[0] = 0xFFFF0000u; }},
+    };
+    for (const Write& w : writes) {
+        const Bitmap original(4, 4, kWhite);
+        Bitmap copy = original;
+        EXPECT_TRUE(copy.sharesPixelsWith(original)) << w.name;
+        w.apply(copy);
+        EXPECT_FALSE(copy.sharesPixelsWith(original)) << w.name;
+        EXPECT_NE(copy.pixelAt(0, 0), kWhite) << w.name;
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) EXPECT_EQ(original.pixelAt(x, y), kWhite) << w.name;
+        }
+    }
+}
+
+TEST(Bitmap, AssigningToAnOwnBitmapOfTheSameSizeCopiesIntoItsPixels) {
+    Bitmap frame(3, 2, kWhite);
+    const uint32_t* before = frame.pixels();
+    Bitmap next(2, 3, kBlue);  // same number of pixels, other shape
+    frame = next;
+    EXPECT_EQ(frame.pixels(), before);
+    EXPECT_FALSE(frame.sharesPixelsWith(next));
+    EXPECT_EQ(frame.width(), 2);
+    EXPECT_EQ(frame.pixelAt(1, 2), kBlue);
+    next.fill({0, 0, 2, 3}, kRed);
+    EXPECT_EQ(frame.pixelAt(1, 2), kBlue);
+
+    // Of another size, or while shared, the pixels are shared instead.
+    Bitmap small(1, 1, kRed);
+    small = next;
+    EXPECT_TRUE(small.sharesPixelsWith(next));
+    EXPECT_EQ(small.pixelAt(1, 2), kRed);
+    const Bitmap keeper = frame;
+    frame = next;
+    EXPECT_TRUE(frame.sharesPixelsWith(next));
+    EXPECT_EQ(keeper.pixelAt(1, 2), kBlue);
 }
 
 TEST(Bitmap, SavesAPngThatDecodesBack) {

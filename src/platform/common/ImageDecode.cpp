@@ -3,13 +3,39 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <mutex>
 
 namespace platform {
 
+namespace {
+
+// Blocks from this size up get pages of their own, given back when freed.
+constexpr int kOwnPagesFrom = 256 * 1024;
+
+// Every decode allocates the decoder's surface, then the bitmap, then frees
+// the surface. Left alone, glibc raises its threshold for own pages to the
+// largest block freed so far, after which these surfaces come from the
+// heaps of the decoding threads and leave holes between the kept pictures:
+// at full HD some 85 MB that the process holds and never uses again. A
+// fixed threshold turns that off, so a freed surface is gone at once.
+void keepLargeBlocksApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
+}
+
+}  // namespace
+
 void initImageCodecs() {
     static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    std::call_once(once, [] {
+        keepLargeBlocksApart();
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    });
 }
 
 namespace {
