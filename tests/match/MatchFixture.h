@@ -1,7 +1,8 @@
 #pragma once
 // The match on the headless platform: a context whose picture folder holds
-// placeholder pictures (one pixel each) except for the two aiming bars, which
-// have their real sizes from the art sets, so that aiming works as in play; a
+// placeholder pictures (one pixel each) except for the two aiming bars and the
+// zone intro's boxes, which have their real sizes from the art sets, so that
+// aiming and the intro's slide work as in play; a
 // host that records what the match asks of the menus and the canvas; and the
 // canvas's frame and touch routing.
 #include <cmath>
@@ -20,6 +21,8 @@
 // The art set that serves a profile, and the bar sizes it gives.
 struct BarSizes {
     int directionWidth, directionHeight, powerWidth, powerHeight;
+    // The set's scale against the 1280 pictures.
+    double scale;
 };
 
 inline BarSizes barSizesFor(Profile p) {
@@ -61,7 +64,7 @@ inline BarSizes barSizesFor(Profile p) {
         }
     }
     return {dirW, static_cast<int>(std::lround(56 * scale)),
-            static_cast<int>(std::lround(64 * scale)), powH};
+            static_cast<int>(std::lround(64 * scale)), powH, scale};
 }
 
 // Writes a one-pixel picture for every general and brand image, and the bars
@@ -76,6 +79,12 @@ inline std::filesystem::path withPictures(std::filesystem::path dir, Profile p) 
         {"velocity_bar.png", {bars.powerWidth, bars.powerHeight}},
         {"fill_velocity_bar.png", {bars.powerWidth, bars.powerHeight}},
     };
+    // The zone intro's slide turns at the box's height.
+    const int introBoxW = static_cast<int>(std::lround(560 * bars.scale));
+    const int introBoxH = static_cast<int>(std::lround(380 * bars.scale));
+    for (const char* box :
+         {"manager_playerIntro1.png", "manager_playerIntro2.png", "manager_playerIntro3.png"})
+        sizes[box] = {introBoxW, introBoxH};
     auto write = [&](const std::string& name) {
         if (name.empty()) return;
         const auto path = folder / name;
@@ -125,7 +134,9 @@ struct FakeHost : MatchHost {
 struct MatchRun {
     explicit MatchRun(Profile p = Profile::P1280x720, uint64_t seed = 1)
         : t(p, seed, withPictures(freshTestFolder("match"), p)), world(t.ctx, host) {
-        for (int i = 0; i < 100 && !t.res.allLoaded(); ++i) t.platform.pumpEvents();
+        // Pictures arrive one per event; the match needs all of them.
+        for (int i = 0; i < 20000 && !t.res.allLoaded(); ++i) t.platform.pumpEvents();
+        EXPECT_TRUE(t.res.allLoaded());
         host.onStartZone = [this] { startZone(world.gameLevel); };
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "CustomBox/DialogBoxWithIcon.h"
@@ -384,6 +385,35 @@ TEST_F(Flow, TheIntroShowsTheModelTheZoneUnlocksNext) {
         EXPECT_EQ(w.state, MatchFields::STATE_MANAGER);
         EXPECT_EQ(w.intro().modelIndex, k.model) << "level " << k.level;
         EXPECT_EQ(w.intro().quibImgPos, k.slot) << "level " << k.level;
+    }
+}
+
+// The box settles exactly on its final y whatever the frame length; a long
+// frame used to carry it up to a whole step past it, cutting off the photo.
+TEST(ZoneIntro, TheBoxComesToRestOnItsFinalY) {
+    struct Case {
+        Profile profile;
+        int finalY;
+    };
+    const Case cases[] = {{Profile::P1280x752, 13},   {Profile::P1280x720, -35},
+                          {Profile::P1280x800, 13},   {Profile::P960x540, -35},
+                          {Profile::P1024x552, 13},   {Profile::P800x480, -15},
+                          {Profile::P1920x1080, -60}, {Profile::P1024x600, -35}};
+    for (const Case& k : cases) {
+        MatchRun run(k.profile);
+        const ZoneIntroScreen& intro = run.world.intro();
+        for (const int ms : {16, 33, run.t.constants.DELTAMS_GAMEPLAY}) {
+            run.startZone(1);
+            // The highest point of the rise, which ends the slide.
+            int highest = std::numeric_limits<int>::max();
+            for (int i = 0; i < 1000 && !intro.showManagerPlayTab; ++i) {
+                run.frame(ms);
+                if (intro.movePlayerIntroboxUp) highest = std::min(highest, intro.playerIntroBoxY);
+            }
+            EXPECT_TRUE(intro.showManagerPlayTab);
+            EXPECT_EQ(intro.playerIntroBoxY, k.finalY) << k.finalY << " at " << ms << " ms";
+            EXPECT_EQ(highest, k.finalY) << k.finalY << " at " << ms << " ms";
+        }
     }
 }
 

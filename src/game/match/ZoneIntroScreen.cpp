@@ -111,7 +111,10 @@ void ZoneIntroScreen::cycle(int ms) {
     }
     if (playerIntroBoxY >= startY + boxH) movePlayerIntroboxUp = true;
     if (movePlayerIntroboxUp && playerIntroBoxY > finalY) {
-        playerIntroBoxY -= static_cast<int>(ms * c_.MANAGER_SCREEN_PLAYER_INTRO_BOX_UP_SPEED);
+        // The box comes to rest on its final y: a long frame would otherwise
+        // carry it up to a whole step past it and cut off the photo's top.
+        const int step = static_cast<int>(ms * c_.MANAGER_SCREEN_PLAYER_INTRO_BOX_UP_SPEED);
+        playerIntroBoxY = std::max(finalY, playerIntroBoxY - step);
         timeDelayforMgrplayTab = now();
     }
     if (movePlayerIntroboxUp && playerIntroBoxY <= finalY &&
