@@ -387,8 +387,15 @@ void GameCanvas::pointerReleased1(int sx, int sy) {
     const Constants& c = constants_;
     const int state = shared_.canvasState;
     if (state == c.CANVAS_STATE_COMPANY_LOGO) {
+        // The design's area takes the tap. A screen taller than its layout
+        // set draws the can below the design height, so there the region
+        // reaches the bitmap's last row.
+        const int designBottom = static_cast<int>(c.CANVAS_HEIGHT);
+        const int visibleBottom = c.MIDLET_HEIGHT > designBottom
+                                      ? c.MIDLET_HEIGHT + static_cast<int>(c.STATUS_BAR_ADJ_Y)
+                                      : designBottom;
         if (CanvasShared::isPointedInRegion(x, y, 0, 0, static_cast<int>(c.CANVAS_WIDTH),
-                                            static_cast<int>(c.CANVAS_HEIGHT)))
+                                            visibleBottom))
             isCaneOpen = true;
     } else if (state == c.CANVAS_STATE_IN_MENU && gameMenu_) {
         gameMenu_->pointerReleased(x, y);
