@@ -1,6 +1,5 @@
 #include "android_google_singleapk/AssetFiles.h"
 
-#include <sys/stat.h>
 #include <zip.h>
 
 #include <fstream>
@@ -49,12 +48,17 @@ bool writeFile(const fs::path& target, const std::vector<char>& data) {
     return static_cast<bool>(out);
 }
 
+// A Unix archiver keeps the entry's file mode in the top half of its external
+// attributes; these are the mode's type bits and the type of a symbolic link.
+constexpr zip_uint32_t kUnixFileTypeMask = 0170000;
+constexpr zip_uint32_t kUnixSymbolicLink = 0120000;
+
 bool isLinkEntry(zip_t* za, zip_uint64_t i) {
     zip_uint8_t opsys = 0;
     zip_uint32_t attributes = 0;
     if (zip_file_get_external_attributes(za, i, 0, &opsys, &attributes) != 0) return false;
     if (opsys != ZIP_OPSYS_UNIX) return false;
-    return ((attributes >> 16) & S_IFMT) == S_IFLNK;
+    return ((attributes >> 16) & kUnixFileTypeMask) == kUnixSymbolicLink;
 }
 
 struct ZipCloser {
