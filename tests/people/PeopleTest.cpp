@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "constants/Constants.h"
+#include "platform/headless/HeadlessPlatform.h"
 
 namespace {
 
@@ -247,6 +248,37 @@ TEST(People, IntroModelPictureStaysClearOfHerWords) {
                 << int(p) << " model " << m;
             EXPECT_LE(c.MANAGER_SCREEN_MODEL_IMG_Y_PADDING + model.h, board.h)
                 << int(p) << " model " << m;
+        }
+    }
+}
+
+// The player's drink is drawn with its cell's left edge at the screen's middle
+// and its top well inside the screen, so anything touching those two edges of
+// a cell shows as a hard cut; only the arm may run off the bottom and right.
+TEST(People, DrinkingCupStaysWholeInsideItsCell) {
+    REQUIRE_BAKED();
+    const struct {
+        const char* set;
+        int columns, rows;
+    } sheets[] = {{"1280x720", 6, 1},
+                  {"960x540", 6, 1},
+                  {"1024x600", 3, 2},
+                  {"800x480", 6, 1},
+                  {"1920x1080", 6, 1}};
+    platform::HeadlessPlatform headless(platform::HeadlessOptions{});
+    for (const auto& sheet : sheets) {
+        const auto path = fs::path(FROTH_BUILD_DIR) / "pictures" / sheet.set / "user_drink.png";
+        const auto bitmap = headless.decodeImageNow(path.string());
+        ASSERT_TRUE(bitmap) << path;
+        const int w = bitmap->width() / sheet.columns;
+        const int h = bitmap->height() / sheet.rows;
+        for (int cell = 0; cell < sheet.columns * sheet.rows; ++cell) {
+            const int x0 = cell % sheet.columns * w;
+            const int y0 = cell / sheet.columns * h;
+            int touching = 0;
+            for (int y = y0; y < y0 + h; ++y) touching += (bitmap->pixelAt(x0, y) >> 24) > 0;
+            for (int x = x0; x < x0 + w; ++x) touching += (bitmap->pixelAt(x, y0) >> 24) > 0;
+            EXPECT_EQ(touching, 0) << sheet.set << " frame " << cell;
         }
     }
 }
