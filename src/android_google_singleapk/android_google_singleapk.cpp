@@ -6,8 +6,12 @@
 #include "android_google_singleapk/AssetFiles.h"
 #include "android_google_singleapk/StartupError.h"
 #include "apkExpansionFile/APKExapansionFiles.h"
+#include "game/match/Gameworld.h"
 #include "game/shell/ConnectedServices.h"
+#include "game/shell/Controllers.h"
 #include "game/shell/GameCanvas.h"
+#include "game/table/Ball.h"
+#include "game/table/Player.h"
 #include "locale/Locale.h"
 
 namespace fs = std::filesystem;
@@ -113,6 +117,29 @@ void android_google_singleapk::traceState() {
     if (box != tracedBox_) {
         tracedBox_ = box;
         std::cerr << "froth: box " << (box ? "open" : "closed") << std::endl;
+    }
+    if (gameCanvas_->canvasState() == constants_->CANVAS_STATE_IN_GAME) traceMatch();
+}
+
+// In a match: each new match state, each second of the clock and, while the
+// player's ball flies, its position every frame, each with the time in ms.
+void android_google_singleapk::traceMatch() {
+    Gameworld* world = realGameworld(gameCanvas_->gameWorld());
+    if (!world) return;
+    const int64_t now = platform_.currentTimeMillis();
+    if (world->state != tracedMatch_.state) {
+        tracedMatch_.state = world->state;
+        std::cerr << "froth: match state " << world->state << std::endl;
+    }
+    if (world->timeLeft != tracedMatch_.clock) {
+        tracedMatch_.clock = world->timeLeft;
+        std::cerr << "froth: clock " << world->timeLeft << " at " << now << std::endl;
+    }
+    Player* user = world->user();
+    if (user && user->getBall().throwBall) {
+        const Ball& ball = user->getBall();
+        std::cerr << "froth: ball " << ball.getXBall() << " " << ball.getYBall() << " at " << now
+                  << std::endl;
     }
 }
 

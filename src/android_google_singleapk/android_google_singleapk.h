@@ -108,6 +108,7 @@ class android_google_singleapk : public platform::StageListener,
     void fail(const std::string& message);
     void present();
     void traceState();
+    void traceMatch();
     bool adShowing() const { return interstitials_ && interstitials_->showing(); }
 
     platform::Platform& platform_;
@@ -129,6 +130,10 @@ class android_google_singleapk : public platform::StageListener,
     bool traceStates_ = false;
     int tracedState_ = -1;
     bool tracedBox_ = false;
+    struct TracedMatch {
+        int state = -2;
+        int clock = -1;
+    } tracedMatch_;
     bool addedToStage_ = false;
     bool running_ = false;  // the canvas gets frames
     bool failed_ = false;

@@ -12,64 +12,13 @@
 #include <thread>
 
 #include "resource/ResManager.h"
+#include "shell/RealWindow.h"
 #include "shell/ShellFixture.h"
 
 using namespace shelltest;
 using namespace std::chrono_literals;
 
 namespace {
-
-bool have(const char* tool) {
-    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string trimmed(std::string s) {
-    while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
-    s.erase(0, s.find_first_not_of(' '));
-    return s;
-}
-
-// A process started in the background and stopped by its pid.
-class Background {
-  public:
-    Background(const std::string& command, const fs::path& pidFile) {
-        if (std::system((command + " & echo $! >" + pidFile.string()).c_str()) == 0)
-            pid_ = trimmed(slurp(pidFile));
-    }
-    ~Background() {
-        if (!pid_.empty()) std::system(("kill " + pid_ + " 2>/dev/null").c_str());
-    }
-    const std::string& pid() const { return pid_; }
-
-  private:
-    std::string pid_;
-};
-
-// An X server on a free display number; the display counts as ours only if
-// the lock names the server we started.
-std::unique_ptr<Background> startXvfb(const fs::path& dir, int first, std::string& display) {
-    for (int n = first; n < first + 10; ++n) {
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-        if (fs::exists(socket) || fs::exists(lock)) continue;
-        auto server = std::make_unique<Background>(
-            "Xvfb :" + std::to_string(n) + " -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1",
-            dir / ("xvfb" + std::to_string(n)));
-        for (int i = 0; i < 100 && !fs::exists(socket); ++i) std::this_thread::sleep_for(50ms);
-        if (fs::exists(socket) && trimmed(slurp(lock)) == server->pid()) {
-            display = ":" + std::to_string(n);
-            return server;
-        }
-    }
-    return nullptr;
-}
 
 bool completeSet(const fs::path& build, const Constants& c) {
     const fs::path set = build / "pictures" / c.GAME_RESOURCE_PATH;
@@ -82,15 +31,6 @@ bool completeSet(const fs::path& build, const Constants& c) {
         if (!name.empty() && !fs::exists(set / name)) return false;
     }
     return fs::exists(build / c.GAME_TIMER_WATCH_PATH / "font.txt");
-}
-
-bool waitFor(const fs::path& log, const std::string& line, std::chrono::seconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (slurp(log).find(line + "\n") != std::string::npos) return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return false;
 }
 
 // One screen size in a server of its own: "" when the window reached the
