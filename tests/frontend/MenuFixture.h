@@ -4,8 +4,6 @@
 // stand-in match and stand-in canvas services that count what they are asked.
 // With `withPictures`, the baked pictures of the profile's set are loaded
 // when the build has them (layout tests skip otherwise).
-#include <unistd.h>
-
 #include <atomic>
 #include <cstddef>
 #include <filesystem>
@@ -25,6 +23,7 @@
 #include "locale/Locale.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "resource/ResManager.h"
+#include "table/TableFixture.h"
 #include "tools/DVSoundManager.h"
 #include "tools/Graphics.h"
 #include "tools/SystemFont.h"
@@ -33,12 +32,7 @@
 namespace menutest {
 
 inline std::filesystem::path freshFolder() {
-    static std::atomic<int> counter{0};
-    auto dir = std::filesystem::temp_directory_path() /
-               ("froth-menus-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "storage");
-    return dir;
+    return freshTestFolder("menus");
 }
 
 inline platform::ScreenSize screenOf(Profile p) {
@@ -106,39 +100,15 @@ struct FakeServices : CanvasServices {
     int socialLinkState() const override { return 0; }
 };
 
-struct MenuRig {
+// The menus over a game context of their own (the one the table tests use),
+// with the stand-in match and canvas services.
+struct MenuRig : TestContext {
+    // A rig on `dir` (a folder of freshFolder()) starts again on its saved files.
     explicit MenuRig(Profile p = Profile::P1280x720, bool withPictures = false,
-                     std::filesystem::path dir = freshFolder())
-        : folder(std::move(dir)),
-          picturesStaged(withPictures && stagePictures(folder, p)),
-          platform(options(folder, p)),
-          constants(makeConstants(p, screenOf(p).width, screenOf(p).height)),
-          graphics(platform.text(), CanvasGeometry{static_cast<int>(constants.CANVAS_WIDTH),
-                                                   static_cast<int>(constants.CANVAS_HEIGHT),
-                                                   constants.MIDLET_HEIGHT,
-                                                   static_cast<int>(constants.STATUS_BAR_ADJ_Y)}),
-          res(platform, "Res1/"),
-          rms(platform.files()),
-          locale(platform.files(), rms),
-          sounds(platform),
-          uiFont(graphics, 10),
-          systemFont(graphics),
-          ctx{platform,
-              constants,
-              graphics,
-              res,
-              locale,
-              rms,
-              sounds.getInstance(),
-              sounds.getBGInstance(),
-              uiFont,
-              systemFont,
-              *box(),
-              *iconBox(),
-              canvas,
-              &services} {
-        new (boxStorage) MyDialogBox(ctx, 30);
-        new (iconBoxStorage) DialogBoxWithIcon(ctx, 30);
+                     std::filesystem::path dir = {})
+        : TestContext(p, 1, stagedFolder(p, withPictures, std::move(dir))),
+          picturesStaged(std::filesystem::exists(folder / "storage" / "Res1")) {
+        ctx.services = &services;
         if (picturesStaged) {
             for (int i = 0; i < 100000 && !res.allLoaded() && !res.loadFailure(); ++i)
                 platform.pumpEvents();
@@ -150,11 +120,7 @@ struct MenuRig {
         menu = std::make_unique<GameMenu>(ctx, std::move(m));
         menu->init();
     }
-    ~MenuRig() {
-        menu.reset();
-        iconBox()->~DialogBoxWithIcon();
-        box()->~MyDialogBox();
-    }
+    ~MenuRig() { menu.reset(); }
     MenuRig(const MenuRig&) = delete;
     MenuRig& operator=(const MenuRig&) = delete;
 
@@ -193,36 +159,18 @@ struct MenuRig {
     MyDialogBox& dialog() { return *box(); }
     DialogBoxWithIcon& iconDialog() { return *iconBox(); }
 
-    std::filesystem::path folder;
     bool picturesStaged;
-    platform::HeadlessPlatform platform;
-    Constants constants;
-    Graphics graphics;
-    ResManager res;
-    GameRMS rms;
-    Locale locale;
-    SoundManagers sounds;
-    UIFont uiFont;
-    SystemFont systemFont;
-    CanvasShared canvas;
     FakeServices services;
-    alignas(MyDialogBox) std::byte boxStorage[sizeof(MyDialogBox)];
-    alignas(DialogBoxWithIcon) std::byte iconBoxStorage[sizeof(DialogBoxWithIcon)];
-    GameContext ctx;
     FakeMatch* match = nullptr;
     std::unique_ptr<GameMenu> menu;
 
   private:
-    static platform::HeadlessOptions options(const std::filesystem::path& dir, Profile p) {
-        platform::HeadlessOptions o;
-        o.screen = screenOf(p);
-        o.appFolder = FROTH_SOURCE_DIR;
-        o.storageFolder = dir / "storage";
-        return o;
-    }
-    MyDialogBox* box() { return std::launder(reinterpret_cast<MyDialogBox*>(boxStorage)); }
-    DialogBoxWithIcon* iconBox() {
-        return std::launder(reinterpret_cast<DialogBoxWithIcon*>(iconBoxStorage));
+    // A fresh folder with the profile's baked pictures staged when asked.
+    static std::filesystem::path stagedFolder(Profile p, bool withPictures,
+                                              std::filesystem::path dir) {
+        if (dir.empty()) dir = freshFolder();
+        if (withPictures) stagePictures(dir, p);
+        return dir;
     }
 };
 

@@ -110,7 +110,7 @@ struct TestContext {
     alignas(DialogBoxWithIcon) std::byte iconBoxStorage[sizeof(DialogBoxWithIcon)];
     GameContext ctx;
 
-  private:
+  protected:
     MyDialogBox* box() { return std::launder(reinterpret_cast<MyDialogBox*>(boxStorage)); }
     DialogBoxWithIcon* iconBox() {
         return std::launder(reinterpret_cast<DialogBoxWithIcon*>(iconBoxStorage));
