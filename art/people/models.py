@@ -61,7 +61,7 @@ def words(m, pic):
     d['slvL'] = mix(d['slv'], '#ffffff', 0.45)
     d.setdefault('band', 0); d.setdefault('fy', 0); d.setdefault('po', 0); d.setdefault('px', 0); d.setdefault('py', 0); d.setdefault('pw', 0); d.setdefault('ph', 0); d.setdefault('pc', '#fff6dc'); [d.setdefault(k, 0) for k in ('tax','tay','taw','tah','tbx','tby','tbw','tbh')]; d.setdefault('tilt', 0); d.setdefault('lid', 0.1); d.setdefault('lx', 0); d.setdefault('ly', 0)
     d.setdefault('brow', 0); d.setdefault('bru', 0); d.setdefault('bl', 0); d.setdefault('br', 0); d.setdefault('prr', 0); d.setdefault('mood','smile')
-    d['flipb'] = 1 if d['fx'] < 0.5 else 0
+    if 'flipb' not in d: d['flipb'] = 1 if d['fx'] < 0.5 else 0
     # long things lean away from her face
     d['prr'] = {'guitar':48,'racket':28,'skis':14,'board':18,'oar':24,'violin':30}.get(d['prop'], d.get('prr',0))
     d['fy'] = round(d['fy'] + {'afro':0.1,'bun':0.06,'ponytail':0.02}.get(d['hair'],0)*d['fz'], 3)
@@ -130,8 +130,16 @@ def per(*v):
 extra('modelIcon.png', 6, '200x220', dict(bg='studio', a=mix(M6['c1'],'#ffffff',0.55), b=M6['c1'], c=M6['c2'], fx=0.5, fz=1.5, fy=0.27, flip=1, top='dress', prop='none', pose='down', mood='open', tilt=-4, brow=3))
 extra('vlmLogoIntroImg1.png', 8, '760x420', dict(bg='gala', a='#2a1030', b='#6a1a3a', c='#ffd34d', fx=0.86, fz=0.95, flip=-1, top='gown', c1='#6a1a5a', c2='#ffd34d', prop='none', pose='down', mood='smile', tilt=4, px=per(0.26,0.05,0.2,0.16,0.17), py=per(0.04,0.05,0.05,0.1,0.06), pw=per(0.5,0.9,0.59,0.67,0.66), ph=per(0.46,0.23,0.32,0.35,0.24), pc='#1b1f3b', po=0.82))
 extra('vlmLogoIntroImg2.png', 3, '760x420', dict(bg='night', a='#3a2a6a', b='#141028', c='#ff4ad0', fx=0.14, fz=0.95, flip=1, top='dress', c1='#d9342b', c2='#26242e', prop='none', pose='wave', mood='open', tilt=-4, px=0.32, py=0.18, pw=0.62, ph=0.64, pc='#1b1f3b', po=0.82))
-extra('quittomenu_screen1.png', 1, '760x600', dict(bg='studio', a='#fce8c8', b='#f7c86f', c='#d9342b', fx=0.84, fz=0.9, flip=-1, top='coat', c1='#c8a070', prop='none', pose='chin', mood='soft', tilt=6, brow=5, bl=-8, br=8, lx=-2, px=0.01, py=0.04, pw=0.81, ph=0.27, pc='#fff6dc', po=0.9))
-extra('quittomenu_screen2.png', 5, '760x600', dict(bg='sea', a='#ffc890', b='#2a7ab0', c='#ffd34d', fx=0.89, fz=0.9, flip=-1, top='tee', c1='#ffffff', c2='#c8602a', prop='none', pose='wave', mood='open', tilt=5, brow=4, px=0.01, py=0.72, pw=0.75, ph=0.265, pc='#fff6dc', po=0.9))
-extra('quittomenu_screen3.png', 9, '760x600', dict(bg='city', a='#b8d8ff', b='#6a5a8a', c='#fff1a8', fx=0.87, fz=0.85, flip=-1, top='travel', c1='#8a6aa0', c2='#d8b0ff', prop='none', pose='hip', mood='smile', tilt=-4, lx=-2, px=0.01, py=0.05, pw=0.86, ph=0.3, pc='#fff6dc', po=0.9))
+# The quit questions' panels are centred on where each question's lines are
+# centred (quit_x1..3 of sets.txt, as the layout has them) and as wide as the
+# set's wrap width with a margin (2 * quit_half); the picture (quit_w x
+# quit_h) is wide enough to keep her clear of them, at her distance from the
+# right edge.
+def quit(name, m, k, right, pic):
+    pic.update(fx='${1-%g*s/PW}' % (right*760), flipb=0, px='${(quit_x%d-quit_half)/PW}' % k, pw='${2*quit_half/PW}')
+    extra(name, m, '${quit_w}x${quit_h}', pic)
+quit('quittomenu_screen1.png', 1, 1, 0.16, dict(bg='studio', a='#fce8c8', b='#f7c86f', c='#d9342b', fz=0.9, flip=-1, top='coat', c1='#c8a070', prop='none', pose='chin', mood='soft', tilt=6, brow=5, bl=-8, br=8, lx=-2, py=0.04, ph=0.27, pc='#fff6dc', po=0.9))
+quit('quittomenu_screen2.png', 5, 2, 0.11, dict(bg='sea', a='#ffc890', b='#2a7ab0', c='#ffd34d', fz=0.9, flip=-1, top='tee', c1='#ffffff', c2='#c8602a', prop='none', pose='wave', mood='open', tilt=5, brow=4, py=0.72, ph=0.265, pc='#fff6dc', po=0.9))
+quit('quittomenu_screen3.png', 9, 3, 0.13, dict(bg='city', a='#b8d8ff', b='#6a5a8a', c='#fff1a8', fz=0.85, flip=-1, top='travel', c1='#8a6aa0', c2='#d8b0ff', prop='none', pose='hip', mood='smile', tilt=-4, lx=-2, py=0.05, ph=0.3, pc='#fff6dc', po=0.9))
 extra('hofWelcomeBg.jpg', 2, 'screen', dict(bg='gala', a='#3a1a40', b='#7a1a3a', c='#ffd34d', fx=0.88, fz=0.8, flip=-1, top='gown', c1='#2a5aa0', c2='#ffd34d', prop='flowers', pose='hold', mood='smile', tilt=-4, px=0.02, py=0.105, pw=0.755, ph=0.86, pc='#fff6dc', po=0.95, tax=0.27, tay=-0.03, taw=0.46, tah=0.125, tbx=0.755, tby=0.785, tbw=0.235, tbh=0.165))
 print('\n'.join(lines))

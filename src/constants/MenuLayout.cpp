@@ -101,11 +101,14 @@ void MenuLayout::fill(Profile p, const Constants& c) {
     TRANSPARENT_Y =
         row(p, {173 + t, 173 + t, (173 + t) * r, d.y(173), d.y(173), d.y(173), d.y(173), d.y(173)});
 
-    QUIT_TO_MENU_TEXT_1_X = d.len(ref.QUIT_TO_MENU_TEXT_1_X);
+    // The quit questions' lines are centred where their pictures' panels are;
+    // off the 1280 sets the boxes wrap wider than the 1280 pictures would
+    // scale, so the pictures are wider there and all three share one centre.
+    QUIT_TO_MENU_TEXT_1_X = row(p, {240, 240, 240, 320, 225, 260, 450, 225});
     QUIT_TO_MENU_TEXT_1_Y = d.len(ref.QUIT_TO_MENU_TEXT_1_Y);
-    QUIT_TO_MENU_TEXT_2_X = d.len(ref.QUIT_TO_MENU_TEXT_2_X);
+    QUIT_TO_MENU_TEXT_2_X = row(p, {200, 200, 200, 320, 225, 260, 450, 225});
     QUIT_TO_MENU_TEXT_2_Y = d.len(ref.QUIT_TO_MENU_TEXT_2_Y);
-    QUIT_TO_MENU_TEXT_3_X = d.len(ref.QUIT_TO_MENU_TEXT_3_X);
+    QUIT_TO_MENU_TEXT_3_X = row(p, {305, 305, 305, 320, 225, 260, 450, 225});
     QUIT_TO_MENU_TEXT_3_Y = d.len(ref.QUIT_TO_MENU_TEXT_3_Y);
 
     VELMORA_COPYRIGHT_TEXT_MAIN_MENU_SIZE = row(p, {30, 30, 30, 25, 25, 25, 45, 25});

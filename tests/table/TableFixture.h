@@ -83,8 +83,8 @@ struct TestContext {
               *box(),
               *iconBox(),
               canvas} {
-        new (boxStorage) MyDialogBox(ctx, 30);
-        new (iconBoxStorage) DialogBoxWithIcon(ctx, 30);
+        new (boxStorage) MyDialogBox(ctx, UIFont::FONT_4);
+        new (iconBoxStorage) DialogBoxWithIcon(ctx, UIFont::FONT_4);
     }
     ~TestContext() {
         iconBox()->~DialogBoxWithIcon();

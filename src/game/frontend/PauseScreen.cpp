@@ -150,6 +150,10 @@ void PauseScreen::quitRule() {
     }
     rms.QUIT_TO_MENU_COUNTER = 1;
     rms.saveCountersAndBooleans();
+    askQuitQuestion(Tools::getRandom(ctx().platform, 0, QUIT_QUESTIONS));
+}
+
+void PauseScreen::askQuitQuestion(int k) {
     auto& c = ctx().constants;
     auto& box = ctx().iconBox;
     box.setDialogImage(nullptr, DialogBoxWithIcon::ALIGN_IMAGE_NONE);
@@ -167,7 +171,6 @@ void PauseScreen::quitRule() {
         {static_cast<uint32_t>(c.COLOR_BLACK), UIMessageCodes::QUIT_TO_MENU_TEXT_3,
          c.QUIT_TO_MENU_TEXT_3_X, c.QUIT_TO_MENU_TEXT_3_Y},
     }};
-    int k = Tools::getRandom(ctx().platform, 0, QUIT_QUESTIONS);
     const auto& q = questions[k];
     box.setFontColor(q.colour);
     box.Ask(message(ctx(), q.text), q.x, q.y);

@@ -35,6 +35,8 @@ class PauseScreen : public MenuScreen {
 
     void quitToMenu();
     void resumeGame();
+    // Opens quit question k (0 to QUIT_QUESTIONS - 1) with its picture.
+    void askQuitQuestion(int k);
     // The twins in the main menu's settings drawer keep these in step.
     void showEffectsOn(bool on);
     void showMusicOn(bool on);
