@@ -13,14 +13,6 @@ const std::vector<int>& Codes::aimTable(int zone, int pattern) const {
     return *tables[zone - 1][pattern];
 }
 
-namespace {
-
-bool isWide1280(Profile p) {
-    return p == Profile::P1280x752 || p == Profile::P1280x720 || p == Profile::P1280x800;
-}
-
-}  // namespace
-
 void Codes::fill(Profile p) {
     COLOR_RED = isWide1280(p) ? 0x00FF0000u : 0xFF990000u;
     // The three 1280-wide sets, 960x540 and both 1024 sets aim alike (the

@@ -10,10 +10,6 @@ namespace {
 constexpr double kNoticeEdge = 12;
 constexpr double kNoticeEdge1920 = 60;
 
-bool isWide1280(Profile p) {
-    return p == Profile::P1280x752 || p == Profile::P1280x720 || p == Profile::P1280x800;
-}
-
 // A page box: an offset from the page picture, which is drawn shifted while
 // the box is not, so the status bar comes off its y.
 Bounds pageBox(const Derive& d, const Bounds& b, double shift) {

@@ -1,5 +1,7 @@
 #include "constants/LevelScreensLayout.h"
 
+#include <cmath>
+
 #include "constants/Constants.h"
 
 // Columns: 1280x752, 1280x720, 1280x800, 960x540, 1024x552, 800x480,
@@ -71,16 +73,24 @@ void LevelScreensLayout::fill(Profile p, const Constants& c) {
     const double handOnPage = s + d.len(ref.GAME_TUTORIAL_TAP_HAND_Y);
     GAME_TUTORIAL_TAP_HAND_Y = row(p, {446 + t, 446 + t, (446 + s + t) * r, handOnPage, handOnPage,
                                        handOnPage, handOnPage, handOnPage});
-    TUTORIAL_DO_NOT_SHOW_X = d.x(ref.TUTORIAL_DO_NOT_SHOW_X);
     TUTORIAL_DO_NOT_SHOW_Y = row(p, {20 + s, 42, 22 + s, 80, 90 - s, 69, 165, 90 - s});
     TUTORIAL_DO_NOT_SHOW_FONT_SIZE = d.len(ref.TUTORIAL_DO_NOT_SHOW_FONT_SIZE);
     GAME_TUTORIAL_ARROW_BOX_X = row(p, {53, 53, 53, 94, 67, 50, 168, 67});
     GAME_TUTORIAL_ARROW_BOX_Y = row(p, {699, 651, 699, 452, 536, 379, 880, 488});
     GAME_TUTORIAL_ARROW_BOX_WIDTH = row(p, {270, 270, 270, 180, 210, 170, 380, 210});
     GAME_TUTORIAL_ARROW_BOX_HEIGHT = row(p, {40, 40, 40, 35, 35, 50, 60, 35});
-    // The tick sits inside its touch box as on the reference.
+    // The tick sits inside its touch box as on the reference. Off the 1280
+    // sets the pages' box (40 units square, the tick 8 in from its corner)
+    // is centred in the touch box's height and the text starts just right of
+    // it, since there the text and the touch box lie apart from the
+    // reference's proportions.
     GAME_TUTORIAL_ARROW_X = GAME_TUTORIAL_ARROW_BOX_X + d.len(15);
-    GAME_TUTORIAL_ARROW_Y = GAME_TUTORIAL_ARROW_BOX_Y + d.len(17);
+    GAME_TUTORIAL_ARROW_Y =
+        isWide1280(p) ? GAME_TUTORIAL_ARROW_BOX_Y + 17
+                      : std::round(GAME_TUTORIAL_ARROW_BOX_Y +
+                                   (GAME_TUTORIAL_ARROW_BOX_HEIGHT - d.len(40)) / 2 + d.len(8));
+    TUTORIAL_DO_NOT_SHOW_X =
+        isWide1280(p) ? ref.TUTORIAL_DO_NOT_SHOW_X : GAME_TUTORIAL_ARROW_X + d.len(40);
 
     // Result screen: over the result picture, centred on the real canvas.
     STATS_LIST_X = d.x(ref.STATS_LIST_X);

@@ -24,6 +24,11 @@ enum class Profile {
 
 inline constexpr int kProfileCount = 8;
 
+// The three 1280-wide profiles share one picture set and most placements.
+inline constexpr bool isWide1280(Profile p) {
+    return p == Profile::P1280x752 || p == Profile::P1280x720 || p == Profile::P1280x800;
+}
+
 // Picks a profile's column from a row of eight. Taking doubles lets a row mix
 // whole numbers and fractions; storing the result into an int member cuts it
 // toward zero, as the layout's int values are cut.

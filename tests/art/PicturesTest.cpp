@@ -17,6 +17,7 @@
 #include "art/BakedPictures.h"
 #include "constants/Constants.h"
 #include "game/table/RackRecipes.h"
+#include "platform/common/ImageDecode.h"
 #include "resource/ResManager.h"
 
 namespace {
@@ -298,6 +299,39 @@ TEST(Pictures, EveryCupStandsOnTheTableTop) {
                     }
                 }
             }
+        }
+    }
+}
+
+// Each tutorial page draws the "do not show again" box itself; the game draws
+// its tick at a layout position of its own, so the box must lie under the
+// tick on every profile: the tick's middle and the middles of its quarters
+// are on the box's pale fill (the tick's own ends may reach over its border).
+TEST(Pictures, TutorialBoxLiesUnderItsTick) {
+    for (Profile p : kProfiles) {
+        const Constants c = constantsOf(p);
+        const std::string set = setOf(p);
+        const auto tick = pictureSize(picturesDir(set) / "hofWelcomeArrow.png");
+        ASSERT_TRUE(tick) << set;
+        for (const char* page : {"intro_1.png", "intro_2.png", "intro_3.png"}) {
+            std::string error;
+            const auto picture =
+                platform::decodeImageFile((picturesDir(set) / page).string(), error);
+            ASSERT_TRUE(picture) << set << " " << page << ": " << error;
+            // Drawn top-centred below the status bar, as the tutorial draws it.
+            const int left = static_cast<int>((c.CANVAS_WIDTH - picture->width()) / 2);
+            const int x = static_cast<int>(c.GAME_TUTORIAL_ARROW_X) - left;
+            const int y = static_cast<int>(c.GAME_TUTORIAL_ARROW_Y - c.STATUS_BAR_ADJ_Y);
+            const auto pale = [&](int px, int py) {
+                const uint32_t argb = picture->pixels()[py * picture->width() + px];
+                return ((argb >> 16) & 0xFF) > 200 && ((argb >> 8) & 0xFF) > 200 &&
+                       (argb & 0xFF) > 180;
+            };
+            ASSERT_LT(y + tick->h, picture->height()) << int(p) << " " << page;
+            EXPECT_TRUE(pale(x + tick->w / 2, y + tick->h / 2)) << int(p) << " " << page;
+            for (int cx : {x + tick->w / 4, x + tick->w * 3 / 4})
+                for (int cy : {y + tick->h / 4, y + tick->h * 3 / 4})
+                    EXPECT_TRUE(pale(cx, cy)) << int(p) << " " << page << " at " << cx << "," << cy;
         }
     }
 }
