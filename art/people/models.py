@@ -25,14 +25,51 @@ M = {
 # eye geometry per face: a little variety in spacing and size
 EYE = {1:(15,-200,9.5,6.4),2:(14.5,-202,9,6),3:(14.5,-200,9.5,5.4),4:(15,-201,10,6.8),5:(15,-200,9,5.8),
        6:(15,-200,9.5,6.6),7:(14.5,-202,9,6.2),8:(15,-200,10,6.6),9:(14.5,-201,9.5,6.3),10:(15,-199,9,5.8)}
-POSE = {
- 'down': dict(lhx=-46,lhy=30,lex=-66,ley=-50,lhr=0,lpose='rest',rhx=46,rhy=30,rex=66,rey=-50,rhr=0,rpose='rest'),
- 'hip':  dict(lhx=-52,lhy=-6,lex=-90,ley=-52,lhr=-30,lpose='rest',rhx=52,rhy=-6,rex=90,rey=-52,rhr=30,rpose='rest'),
- 'wave': dict(lhx=-46,lhy=30,lex=-66,ley=-50,lhr=0,lpose='rest',rhx=76,rhy=-196,rex=92,rey=-128,rhr=10,rpose='open'),
- 'hold': dict(lhx=-46,lhy=30,lex=-66,ley=-50,lhr=0,lpose='rest',rhx=26,rhy=-64,rex=70,rey=-40,rhr=-10,rpose='rest'),
- 'chin': dict(lhx=-30,lhy=-40,lex=-70,ley=-40,lhr=60,lpose='rest',rhx=20,rhy=-122,rex=50,rey=-66,rhr=-18,rpose='open'),
+# Arms. Each is a shoulder, an upper arm of length UA and a forearm of FA;
+# a pose gives, for the screen-right arm, the upper arm's and the forearm's
+# directions in degrees (0 points out to the right, 90 straight down), the
+# hand and its turn from the forearm. The screen-left arm mirrors them.
+SHOULDER, UA, FA = (50, -99), 86, 80
+ARM = {
+ 'hang':  (84, 96, 'relax', 8),      # hanging loose at her side
+ 'hip':   (52, 124, 'relax', 0),     # hand on the hip, elbow out
+ 'wave':  (12, -76, 'open', -6),     # forearm up, palm out
+ 'show':  (78, -112, 'grip', 10),    # holding something up by her shoulder
+ 'plant': (50, -88, 'grip', 0),      # a tall thing stood beside her
+ 'raise': (14, -74, 'grip', -8),     # held up high, a winner's arm
+ 'chin':  (102, -108, 'grip', -10),  # fist under the chin
+ 'cross': (96, 172, 'relax', 6),     # forearm across the waist
+ 'posy':  (86, -165, 'grip', 20),    # flowers held low across the chest
 }
-SLEEVE = {'blazer':400,'coat':400,'work':400,'sport':400,'travel':400,'gown':34,'dress':28,'tee':28}
+# both arms of each pose, screen-left first
+POSE = {'down': ('hang', 'hang'), 'hip': ('hip', 'hip'), 'wave': ('hang', 'wave'),
+        'hold': ('hang', 'show'), 'chin': ('cross', 'chin'),
+        'plant': ('hip', 'plant'), 'raise': ('hip', 'raise'), 'posy': ('hang', 'posy')}
+TALL = ('skis', 'board', 'oar')
+# how each thing leans in her hand (degrees from upright)
+LEAN = {'guitar': -8, 'racket': 22, 'skis': 6, 'board': 8, 'oar': 12, 'violin': -6, 'flowers': -12,
+        'trophy': -6, 'helmet': -10, 'hoop': 0, 'shell': -14, 'whisk': 18, 'flask': 0, 'camera': -8,
+        'roll': 24, 'palette': -20, 'plane': -10, 'chart': -6, 'none': 0}
+def sign(v): return 1 if v >= 0 else -1
+def arm(side, name, prop):
+    """The words of one arm: side 'r' or 'l', an ARM pose."""
+    import math
+    a1, a2, hand, turn = ARM[name]
+    hr = a2 + turn
+    m = 1
+    if side == 'l':
+        a1, a2, hr, m = 180 - a1, 180 - a2, 180 - hr, -1
+    sx, sy = SHOULDER[0] * m, SHOULDER[1]
+    c = lambda a: math.cos(math.radians(a)); n = lambda a: math.sin(math.radians(a))
+    ex, ey = sx + UA * c(a1), sy + UA * n(a1)
+    hx, hy = ex + FA * c(a2), ey + FA * n(a2)
+    bend = (a2 - a1 + 540) % 360 - 180
+    w = {'sx': sx, 'sy': sy, 'a1': a1, 'ex': ex, 'ey': ey, 'a2': a2, 'hx': hx, 'hy': hy, 'hr': hr,
+         'pose': hand, 'm': m, 'sd1': sign(c(a1) - n(a1)), 'sd2': sign(c(a2) - n(a2)),
+         'bd': sign(bend), 'prop': prop if side == 'r' else 'none',
+         'pr': (LEAN[prop] - hr) if side == 'r' else 0}
+    return {side + k: (round(v, 2) if isinstance(v, float) else v) for k, v in w.items()}
+SLEEVE = {'blazer':'long','coat':'long','work':'long','sport':'long','travel':'long','gown':'long','dress':'short','tee':'short'}
 # per model: (work bg, work a,b,c, work prop), (sport bg, colours, prop, pose), (journey bg, colours)
 STORY = {
  1: (('room','#f2e0c0','#8a6a4a','#2a72d4','roll'), ('court','#e8a050','#7a3a1a','#fff6dc','hoop','hold'), ('dunes','#ffb070','#e89040','#d8783a')),
@@ -55,42 +92,50 @@ def words(m, pic):
     ex,ey,ew,eh = EYE[m]
     d.update(ex=ex,ey=ey,ew=ew,eh=eh)
     d.update(pic)
-    d.update(POSE[d.pop('pose')])
-    d['slen'] = SLEEVE[d['top']]
-    d['slv'] = d['c1'] if d['top'] not in ('gown',) else d['c2']
-    d['slvL'] = mix(d['slv'], '#ffffff', 0.45)
-    d.setdefault('band', 0); d.setdefault('fy', 0); d.setdefault('po', 0); d.setdefault('px', 0); d.setdefault('py', 0); d.setdefault('pw', 0); d.setdefault('ph', 0); d.setdefault('pc', '#fff6dc'); [d.setdefault(k, 0) for k in ('tax','tay','taw','tah','tbx','tby','tbw','tbh')]; d.setdefault('tilt', 0); d.setdefault('lid', 0.1); d.setdefault('lx', 0); d.setdefault('ly', 0)
-    d.setdefault('brow', 0); d.setdefault('bru', 0); d.setdefault('bl', 0); d.setdefault('br', 0); d.setdefault('prr', 0); d.setdefault('mood','smile')
+    pose = d.pop('pose')
+    if pose == 'hold' and d['prop'] in TALL: pose = 'plant'
+    if pose == 'hold' and d['prop'] == 'flowers': pose = 'posy'
+    if pose == 'wave' and d['prop'] != 'none': pose = 'raise'
+    left, right = POSE[pose]
+    d.update(arm('l', left, 'none')); d.update(arm('r', right, d['prop']))
+    d['sk'] = SLEEVE[d['top']]
+    d['slv'] = {'work': d['c2'], 'gown': d['c1']}.get(d['top'], d['c1'])
+    d.setdefault('band', 0); d.setdefault('po', 0); d.setdefault('px', 0); d.setdefault('py', 0); d.setdefault('pw', 0); d.setdefault('ph', 0); d.setdefault('pc', '#fff6dc'); [d.setdefault(k, 0) for k in ('tax','tay','taw','tah','tbx','tby','tbw','tbh')]; d.setdefault('tilt', 0); d.setdefault('lid', 0.1); d.setdefault('lx', 0); d.setdefault('ly', 0)
+    d.setdefault('brow', 0); d.setdefault('bru', 0); d.setdefault('bl', 0); d.setdefault('br', 0); d.setdefault('mood','smile')
     if 'flipb' not in d: d['flipb'] = 1 if d['fx'] < 0.5 else 0
-    # long things lean away from her face
-    d['prr'] = {'guitar':48,'racket':28,'skis':14,'board':18,'oar':24,'violin':30}.get(d['prop'], d.get('prr',0))
-    d['fy'] = round(d['fy'] + {'afro':0.1,'bun':0.06,'ponytail':0.02}.get(d['hair'],0)*d['fz'], 3)
-    order = ['bg','a','b','c','fx','fy','fz','flip','flipb','top','prop','prr','mood','tilt','lid','lx','ly','brow','bru','bl','br','band','px','py','pw','ph','pc','po','tax','tay','taw','tah','tbx','tby','tbw','tbh',
+    if 'cut' in d: frame(d, d.pop('cut'), pose)
+    arms = [k + v for v in ('sx','sy','a1','ex','ey','a2','hx','hy','hr','pose','m','sd1','sd2','bd','prop','pr') for k in 'lr']
+    order = ['bg','a','b','c','fx','fy','fz','flip','flipb','top','prop','mood','tilt','lid','lx','ly','brow','bru','bl','br','band','px','py','pw','ph','pc','po','tax','tay','taw','tah','tbx','tby','tbw','tbh',
              'skin','skinD','jaw','nose','lipw','hair','hc','iris','lip','browc','c1','c2','freck','ex','ey','ew','eh',
-             'slv','slvL','slen','lsx','lsy','rsx','rsy','aw','fw','hs','ol',
-             'lhx','lhy','lex','ley','lhr','lpose','rhx','rhy','rex','rey','rhr','rpose']
-    d.update(lsx=-52,lsy=-104,rsx=52,rsy=-104,aw=21,fw=13,hs=0.62,ol='#2a1608')
+             'sk','slv','ua','fa','hs','ol'] + arms
+    d.update(ua=UA, fa=FA, hs=1, ol='#2a1608')
     fmt=lambda v: ('%g' % round(v,3)) if isinstance(v,float) else str(v)
     return ' '.join(f'{k}={fmt(d[k])}' for k in order)
+# Framing. The crown of each hair style (figure units, the waist at 0) and
+# how far up a raised hand reaches; a picture names the body line its
+# bottom edge cuts (cut, in the same units: -40 under the collarbones, 0
+# the waist, 90 the hips) and frame() sizes her so her top fits with room.
+CROWN = {'afro': -309, 'bun': -305, 'curls': -274, 'ponytail': -269}
+def frame(d, cut, pose):
+    top = min(CROWN.get(d['hair'], -264), {'raise': -300, 'plant': -262}.get(pose, 0)) - 26
+    span = cut - top
+    d['fz'] = round(330 / span * d.pop('zoom', 1), 3)
+    d['fy'] = round(-cut * d['fz'] / 330, 3)
 def pictures(m):
     c1, c2 = M[m]['c1'], M[m]['c2']
     (wbg,wa,wb,wc,wprop),(sbg,sa,sb,sc,sprop,spose),(jbg,ja,jb,jc) = STORY[m]
     alt = 1 if m % 2 else -1          # which way she faces differs model by model
     xs = 0.5 + 0.16*alt
     return [
-     dict(bg='studio', a=mix(c1,'#ffffff',0.65), b=mix(c1,'#ffffff',0.2), c=c2, fx=0.5+0.08*alt, fz=1.08, flip=alt, top='blazer', prop='none', pose='chin' if m%3==0 else 'hip', mood='smile', tilt=-4*alt, lx=-1.5*alt),
-     dict(bg='city', a=['#8ac8ff','#ffc0a0','#b0e0ff','#ffd890','#c0b0ff'][m%5], b=mix(['#4a5a7a','#6a4a5a','#3a5a6a','#5a4a3a','#4a4a6a'][m%5],c1,0.2), c='#fff1a8', fx=xs, fz=[0.95,1.05,0.9,1.0,1.1][m%5], flip=-alt, top='coat', c1=mix(c1,'#c8a070',0.7), prop='none', pose=['wave','hip','wave','chin','wave'][m%5], mood='open', tilt=5*alt, brow=2),
-     dict(bg=wbg, a=wa, b=wb, c=wc, fx=1-xs, fz=1.0, flip=alt, top='work' if m not in (2,8,9) else 'blazer', c1=mix(c1,'#ffffff',0.5), c2=mix(c2,'#26242e',0.35), prop=wprop, pose='hold', mood='soft', tilt=-3*alt, lx=1.5*alt, ly=1.5, lid=0.3),
-     dict(bg=sbg, a=sa, b=sb, c=sc, fx=xs, fz=0.98, flip=-alt, top='sport', c1=c2 if c2 != '#ffffff' else '#2a72d4', c2='#ffffff' if c2 != '#ffffff' else c1, prop=sprop, pose=spose, mood='open', tilt=3*alt, brow=3, bl=-4, br=4),
-     dict(bg=jbg, a=ja, b=jb, c=jc, fx=0.5-[0.24,0.3,0.2,0.28,0.34][m%5]*alt, fz=[0.72,0.8,0.68,0.76,0.84][m%5], flip=alt, top='travel', c1=mix(c1,'#7a6a5a',0.6), prop='none', pose='hip' if m%2 else 'down', mood='smile', tilt=-2*alt, lx=2*alt),
-     dict(bg='gala', a=mix(c1,'#1b1f3b',0.7), b=mix('#8a1a2a',c1,0.3), c='#ffd34d', fx=0.5-0.1*alt, fz=1.12, flip=-alt, top='gown', c1=mix(c1,'#1b1f3b',0.35), c2='#ffd34d', prop=['none','flowers','none','flowers'][m%4], pose=['down','hold','chin','hold'][m%4], mood=['smile','open','soft','smile'][m%4], tilt=4*alt, lid=0.25),
-     dict(bg='night', a=mix(c1,'#7b3fb0',0.5), b='#141028', c=c2 if c2 != '#ffffff' else '#ff4ad0', fx=[1-xs,0.5,xs][m%3], fz=[0.9,1.05,0.8][m%3], flip=alt, top='dress', c1=c2 if c2 != '#ffffff' else c1, c2=mix(c1,'#ffffff',0.6), prop='none', pose=['chin','wave','hip'][m%3], mood='open', tilt=-6*alt, brow=4, bl=-6, br=6),
-     dict(bg='sea', a=['#ffb070','#ff9a8a','#ffc860','#f0a0c0','#ffa060'][m%5], b=['#3a6ab0','#2a7a9a','#4a5ab0','#2a6a8a','#3a5a9a'][m%5], c='#ffd34d', fx=0.5+[0.2,0.26,0.16,0.3,0.22][m%5]*alt, fz=[0.85,0.95,0.8,0.9,1.0][m%5], flip=-alt, top='tee', c1='#ffffff', c2=c1, prop=['trophy','none','flowers','trophy','none'][m%5], pose=['hold','wave','hold','hold','chin'][m%5], mood='open', tilt=2*alt, lid=0.4, brow=5),
+     dict(bg='studio', a=mix(c1,'#ffffff',0.65), b=mix(c1,'#ffffff',0.2), c=c2, fx=0.5+0.08*alt, cut=[-30,10,-30,40,-10][m%5], flip=alt, top='blazer', prop='none', pose='chin' if m%3==0 else 'hip', mood='smile', tilt=-4*alt, lx=-1.5*alt),
+     dict(bg='city', a=['#8ac8ff','#ffc0a0','#b0e0ff','#ffd890','#c0b0ff'][m%5], b=mix(['#4a5a7a','#6a4a5a','#3a5a6a','#5a4a3a','#4a4a6a'][m%5],c1,0.2), c='#fff1a8', fx=xs, cut=[60,90,40,70,50][m%5], flip=-alt, top='coat', c1=mix(c1,'#c8a070',0.7), prop='none', pose=['wave','hip','wave','chin','wave'][m%5], mood='open', tilt=5*alt, brow=2),
+     dict(bg=wbg, a=wa, b=wb, c=wc, fx=1-xs, cut=[20,40,10,30,0][m%5], flip=alt, top='work' if m not in (2,8,9) else 'blazer', c1=mix(c1,'#ffffff',0.5), c2=mix(c2,'#26242e',0.35), prop=wprop, pose='hold', mood='soft', tilt=-3*alt, lx=1.5*alt, ly=1.5, lid=0.3),
+     dict(bg=sbg, a=sa, b=sb, c=sc, fx=xs, cut=[80,100,70,90,110][m%5], flip=-alt, top='sport', c1=c2 if c2 != '#ffffff' else '#2a72d4', c2='#ffffff' if c2 != '#ffffff' else c1, prop=sprop, pose=spose, mood='open', tilt=3*alt, brow=3, bl=-4, br=4),
+     dict(bg=jbg, a=ja, b=jb, c=jc, fx=0.5-[0.24,0.3,0.2,0.28,0.34][m%5]*alt, cut=[150,170,140,160,180][m%5], flip=alt, top='travel', c1=mix(c1,'#7a6a5a',0.6), prop='none', pose='hip' if m%2 else 'down', mood='smile', tilt=-2*alt, lx=2*alt),
+     dict(bg='gala', a=mix(c1,'#1b1f3b',0.7), b=mix('#8a1a2a',c1,0.3), c='#ffd34d', fx=0.5-0.1*alt, cut=[10,30,0,40][m%4], flip=-alt, top='gown', c1=mix(c1,'#1b1f3b',0.35), c2='#ffd34d', prop=['none','flowers','none','flowers'][m%4], pose=['down','hold','chin','hold'][m%4], mood=['smile','open','soft','smile'][m%4], tilt=4*alt, lid=0.25),
+     dict(bg='night', a=mix(c1,'#7b3fb0',0.5), b='#141028', c=c2 if c2 != '#ffffff' else '#ff4ad0', fx=[1-xs,0.5,xs][m%3], cut=[60,-10,90][m%3], flip=alt, top='dress', c1=c2 if c2 != '#ffffff' else c1, c2=mix(c1,'#ffffff',0.6), prop='none', pose=['chin','wave','hip'][m%3], mood='open', tilt=-6*alt, brow=4, bl=-6, br=6),
+     dict(bg='sea', a=['#ffb070','#ff9a8a','#ffc860','#f0a0c0','#ffa060'][m%5], b=['#3a6ab0','#2a7a9a','#4a5ab0','#2a6a8a','#3a5a9a'][m%5], c='#ffd34d', fx=0.5+[0.2,0.26,0.16,0.3,0.22][m%5]*alt, cut=[70,40,90,60,30][m%5], flip=-alt, top='tee', c1='#ffffff', c2=c1, prop=['trophy','none','flowers','trophy','none'][m%5], pose=['wave','wave','hold','wave','chin'][m%5], mood='open', tilt=2*alt, lid=0.4, brow=5),
     ]
-def big(pic):
-    pic = dict(pic); pic['fz'] = round(pic['fz']*1.3, 3)
-    pic['fy'] = round(max(0, 0.794*pic['fz'] - 0.86), 3)
-    return pic
 def ident(m, k): return f'{m}{k}'
 lines = []
 lines.append('#\n# The brand\'s ten models. Each line is one picture: her own words (skin,\n# face, hair, eyes, lips, colours) and the picture\'s (setting, outfit, what\n# she holds, framing, look). Pictures 1-5 of a model: studio portrait, city,\n# her work, her sport, a journey; bonus pictures: a gala, a night out, a win\n# on the beach. Full-size pictures fill the 1280 x 720 design screen; the\n# thumbnails are the same picture small.')
@@ -98,11 +143,11 @@ for m in range(1, 11):
     pics = pictures(m)
     lines.append(f'# model {m}')
     for k in range(1, 6):
-        w = words(m, big(pics[k-1]))
+        w = words(m, pics[k-1])
         lines.append(f'velmora/zoom/p{ident(m,k)}.jpg src=poster.svg size=1280x720 {w}')
         lines.append(f'velmora/small/p{ident(m,k)}.jpg src=poster.svg size=192x108 {w}')
     for j in range(1, 4):
-        w = words(m, big(pics[4+j]))
+        w = words(m, pics[4+j])
         lines.append(f'velmora/bonusLarge/b{ident(m,j)}.jpg src=poster.svg size=1280x720 {w}')
         lines.append(f'velmora/bonusSmall/b{ident(m,j)}.jpg src=poster.svg size=192x108 {w}')
 lines.append('#\n# Gallery cards (as wide as the layout\'s card), the zone intro\'s model\n# pictures. Card n is p1n for n up to 5 and p2(n-5) after.')
@@ -110,9 +155,9 @@ for m in range(1, 11):
     n = f'1{m}' if m <= 5 else f'2{m-5}'
     c1, c2 = M[m]['c1'], M[m]['c2']
     alt = 1 if m % 2 else -1
-    card = dict(bg='studio', a=mix(c1,'#ffffff',0.5), b=c1, c=c2, fx=0.5, fz=1.4, fy=0.17, flip=alt, top='blazer', prop='none', pose='down', mood='open', tilt=-3*alt, band=0.6, brow=2)
-    bonus = dict(bg='gala', a=mix(c1,'#1b1f3b',0.6), b=mix('#8a1a2a',c1,0.3), c='#ffd34d', fx=0.5, fz=1.4, fy=0.17, flip=-alt, top='gown', prop='none', pose='down', mood='smile', tilt=3*alt, band=0.6, lid=0.25)
-    intro = dict(bg='studio', a=mix(c2,'#ffffff',0.6), b=mix(c1,'#ffffff',0.3), c=c1, fx=0.5, fz=1.4, fy=0.17, flip=alt, top='dress', prop='none', pose='down', mood='open', tilt=-4*alt)
+    card = dict(bg='studio', a=mix(c1,'#ffffff',0.5), b=c1, c=c2, fx=0.5, cut=-20, flip=alt, top='blazer', prop='none', pose='down', mood='open', tilt=-3*alt, band=0.6, brow=2)
+    bonus = dict(bg='gala', a=mix(c1,'#1b1f3b',0.6), b=mix('#8a1a2a',c1,0.3), c='#ffd34d', fx=0.5, cut=-20, flip=-alt, top='gown', prop='none', pose='down', mood='smile', tilt=3*alt, band=0.6, lid=0.25)
+    intro = dict(bg='studio', a=mix(c2,'#ffffff',0.6), b=mix(c1,'#ffffff',0.3), c=c1, fx=0.5, cut=-20, flip=alt, top='dress', prop='none', pose='down', mood='open', tilt=-4*alt)
     lines.append(f'velmora/main/p{n}.png src=poster.svg size=${{card_w}}x${{card_h}} {words(m, card)}')
     lines.append(f'velmora/bonusMain/p{n}.png src=poster.svg size=${{card_w}}x${{card_h}} {words(m, bonus)}')
     lines.append(f'velmora/smallMain/p{n}.png src=poster.svg size=200x280 {words(m, intro)}')
@@ -127,9 +172,9 @@ M6=M[6]; M3=M[3]
 SCALES = (1, 0.75, 0.8, 0.625, 1.5)
 def per(*v):
     return '${' + '+'.join(f'{x:g}*max(0,1-abs(s-{k:g})*40)' for x, k in zip(v, SCALES)) + '}'
-extra('modelIcon.png', 6, '200x220', dict(bg='studio', a=mix(M6['c1'],'#ffffff',0.55), b=M6['c1'], c=M6['c2'], fx=0.5, fz=1.5, fy=0.27, flip=1, top='dress', prop='none', pose='down', mood='open', tilt=-4, brow=3))
-extra('vlmLogoIntroImg1.png', 8, '760x420', dict(bg='gala', a='#2a1030', b='#6a1a3a', c='#ffd34d', fx=0.86, fz=0.95, flip=-1, top='gown', c1='#6a1a5a', c2='#ffd34d', prop='none', pose='down', mood='smile', tilt=4, px=per(0.26,0.05,0.2,0.16,0.17), py=per(0.04,0.05,0.05,0.1,0.06), pw=per(0.5,0.9,0.59,0.67,0.66), ph=per(0.46,0.23,0.32,0.35,0.24), pc='#1b1f3b', po=0.82))
-extra('vlmLogoIntroImg2.png', 3, '760x420', dict(bg='night', a='#3a2a6a', b='#141028', c='#ff4ad0', fx=0.14, fz=0.95, flip=1, top='dress', c1='#d9342b', c2='#26242e', prop='none', pose='wave', mood='open', tilt=-4, px=0.32, py=0.18, pw=0.62, ph=0.64, pc='#1b1f3b', po=0.82))
+extra('modelIcon.png', 6, '200x220', dict(bg='studio', a=mix(M6['c1'],'#ffffff',0.55), b=M6['c1'], c=M6['c2'], fx=0.5, cut=-40, flip=1, top='dress', prop='none', pose='down', mood='open', tilt=-4, brow=3))
+extra('vlmLogoIntroImg1.png', 8, '760x420', dict(bg='gala', a='#2a1030', b='#6a1a3a', c='#ffd34d', fx=0.86, cut=30, flip=-1, top='gown', c1='#6a1a5a', c2='#ffd34d', prop='none', pose='down', mood='smile', tilt=4, px=per(0.26,0.05,0.2,0.16,0.17), py=per(0.04,0.05,0.05,0.1,0.06), pw=per(0.5,0.9,0.59,0.67,0.66), ph=per(0.46,0.23,0.32,0.35,0.24), pc='#1b1f3b', po=0.82))
+extra('vlmLogoIntroImg2.png', 3, '760x420', dict(bg='night', a='#3a2a6a', b='#141028', c='#ff4ad0', fx=0.14, cut=60, flip=1, top='dress', c1='#d9342b', c2='#26242e', prop='none', pose='wave', mood='open', tilt=-4, px=0.32, py=0.18, pw=0.62, ph=0.64, pc='#1b1f3b', po=0.82))
 # The quit questions' panels are centred on where each question's lines are
 # centred (quit_x1..3 of sets.txt, as the layout has them) and as wide as the
 # set's wrap width with a margin (2 * quit_half); the picture (quit_w x
@@ -138,8 +183,8 @@ extra('vlmLogoIntroImg2.png', 3, '760x420', dict(bg='night', a='#3a2a6a', b='#14
 def quit(name, m, k, right, pic):
     pic.update(fx='${1-%g*s/PW}' % (right*760), flipb=0, px='${(quit_x%d-quit_half)/PW}' % k, pw='${2*quit_half/PW}')
     extra(name, m, '${quit_w}x${quit_h}', pic)
-quit('quittomenu_screen1.png', 1, 1, 0.16, dict(bg='studio', a='#fce8c8', b='#f7c86f', c='#d9342b', fz=0.9, flip=-1, top='coat', c1='#c8a070', prop='none', pose='chin', mood='soft', tilt=6, brow=5, bl=-8, br=8, lx=-2, py=0.04, ph=0.27, pc='#fff6dc', po=0.9))
-quit('quittomenu_screen2.png', 5, 2, 0.11, dict(bg='sea', a='#ffc890', b='#2a7ab0', c='#ffd34d', fz=0.9, flip=-1, top='tee', c1='#ffffff', c2='#c8602a', prop='none', pose='wave', mood='open', tilt=5, brow=4, py=0.72, ph=0.265, pc='#fff6dc', po=0.9))
-quit('quittomenu_screen3.png', 9, 3, 0.13, dict(bg='city', a='#b8d8ff', b='#6a5a8a', c='#fff1a8', fz=0.85, flip=-1, top='travel', c1='#8a6aa0', c2='#d8b0ff', prop='none', pose='hip', mood='smile', tilt=-4, lx=-2, py=0.05, ph=0.3, pc='#fff6dc', po=0.9))
-extra('hofWelcomeBg.jpg', 2, 'screen', dict(bg='gala', a='#3a1a40', b='#7a1a3a', c='#ffd34d', fx=0.88, fz=0.8, flip=-1, top='gown', c1='#2a5aa0', c2='#ffd34d', prop='flowers', pose='hold', mood='smile', tilt=-4, px=0.02, py=0.105, pw=0.755, ph=0.86, pc='#fff6dc', po=0.95, tax=0.27, tay=-0.03, taw=0.46, tah=0.125, tbx=0.755, tby=0.785, tbw=0.235, tbh=0.165))
+quit('quittomenu_screen1.png', 1, 1, 0.16, dict(bg='studio', a='#fce8c8', b='#f7c86f', c='#d9342b', cut=40, flip=-1, top='coat', c1='#c8a070', prop='none', pose='chin', mood='soft', tilt=6, brow=5, bl=-8, br=8, lx=-2, py=0.04, ph=0.27, pc='#fff6dc', po=0.9))
+quit('quittomenu_screen2.png', 5, 2, 0.11, dict(bg='sea', a='#ffc890', b='#2a7ab0', c='#ffd34d', cut=50, flip=-1, top='tee', c1='#ffffff', c2='#c8602a', prop='none', pose='wave', mood='open', tilt=5, brow=4, py=0.72, ph=0.265, pc='#fff6dc', po=0.9))
+quit('quittomenu_screen3.png', 9, 3, 0.13, dict(bg='city', a='#b8d8ff', b='#6a5a8a', c='#fff1a8', cut=60, flip=-1, top='travel', c1='#8a6aa0', c2='#d8b0ff', prop='none', pose='hip', mood='smile', tilt=-4, lx=-2, py=0.05, ph=0.3, pc='#fff6dc', po=0.9))
+extra('hofWelcomeBg.jpg', 2, 'screen', dict(bg='gala', a='#3a1a40', b='#7a1a3a', c='#ffd34d', fx=0.88, cut=60, flip=-1, top='gown', c1='#2a5aa0', c2='#ffd34d', prop='flowers', pose='hold', mood='smile', tilt=-4, px=0.02, py=0.105, pw=0.755, ph=0.86, pc='#fff6dc', po=0.95, tax=0.27, tay=-0.03, taw=0.46, tah=0.125, tbx=0.755, tby=0.785, tbw=0.235, tbh=0.165))
 print('\n'.join(lines))
