@@ -33,10 +33,10 @@ SHOULDER, UA, FA = (50, -99), 86, 80
 ARM = {
  'hang':  (84, 96, 'relax', 8),      # hanging loose at her side
  'hip':   (52, 124, 'relax', 0),     # hand on the hip, elbow out
- 'wave':  (12, -76, 'open', -6),     # forearm up, palm out
- 'show':  (78, -112, 'grip', 10),    # holding something up by her shoulder
+ 'wave':  (-4, -80, 'open', -6),     # forearm up, palm out
+ 'show':  (60, -95, 'grip', 10),     # holding something up beside her face
  'plant': (50, -88, 'grip', 0),      # a tall thing stood beside her
- 'raise': (14, -74, 'grip', -8),     # held up high, a winner's arm
+ 'raise': (-8, -78, 'grip', -8),     # held up high, a winner's arm
  'chin':  (102, -108, 'grip', -10),  # fist under the chin
  'cross': (96, 172, 'relax', 6),     # forearm across the waist
  'posy':  (86, -165, 'grip', 20),    # flowers held low across the chest
@@ -129,7 +129,7 @@ def pictures(m):
     return [
      dict(bg='studio', a=mix(c1,'#ffffff',0.65), b=mix(c1,'#ffffff',0.2), c=c2, fx=0.5+0.08*alt, cut=[-30,10,-30,40,-10][m%5], flip=alt, top='blazer', prop='none', pose='chin' if m%3==0 else 'hip', mood='smile', tilt=-4*alt, lx=-1.5*alt),
      dict(bg='city', a=['#8ac8ff','#ffc0a0','#b0e0ff','#ffd890','#c0b0ff'][m%5], b=mix(['#4a5a7a','#6a4a5a','#3a5a6a','#5a4a3a','#4a4a6a'][m%5],c1,0.2), c='#fff1a8', fx=xs, cut=[60,90,40,70,50][m%5], flip=-alt, top='coat', c1=mix(c1,'#c8a070',0.7), prop='none', pose=['wave','hip','wave','chin','wave'][m%5], mood='open', tilt=5*alt, brow=2),
-     dict(bg=wbg, a=wa, b=wb, c=wc, fx=1-xs, cut=[20,40,10,30,0][m%5], flip=alt, top='work' if m not in (2,8,9) else 'blazer', c1=mix(c1,'#ffffff',0.5), c2=mix(c2,'#26242e',0.35), prop=wprop, pose='hold', mood='soft', tilt=-3*alt, lx=1.5*alt, ly=1.5, lid=0.3),
+     dict(bg=wbg, a=wa, b=wb, c=wc, fx=1-xs, cut=[20,40,10,30,0][m%5], flip=alt, top='work' if m not in (2,8,9) else 'blazer', c1=mix(c1,'#ffffff',0.5), c2=mix(c2,'#26242e',0.35), prop=wprop, pose='hold', mood='soft', tilt=-3*alt, lx=1.5*alt, ly=1.5, lid=0.18),
      dict(bg=sbg, a=sa, b=sb, c=sc, fx=xs, cut=[80,100,70,90,110][m%5], flip=-alt, top='sport', c1=c2 if c2 != '#ffffff' else '#2a72d4', c2='#ffffff' if c2 != '#ffffff' else c1, prop=sprop, pose=spose, mood='open', tilt=3*alt, brow=3, bl=-4, br=4),
      dict(bg=jbg, a=ja, b=jb, c=jc, fx=0.5-[0.24,0.3,0.2,0.28,0.34][m%5]*alt, cut=[150,170,140,160,180][m%5], flip=alt, top='travel', c1=mix(c1,'#7a6a5a',0.6), prop='none', pose='hip' if m%2 else 'down', mood='smile', tilt=-2*alt, lx=2*alt),
      dict(bg='gala', a=mix(c1,'#1b1f3b',0.7), b=mix('#8a1a2a',c1,0.3), c='#ffd34d', fx=0.5-0.1*alt, cut=[10,30,0,40][m%4], flip=-alt, top='gown', c1=mix(c1,'#1b1f3b',0.35), c2='#ffd34d', prop=['none','flowers','none','flowers'][m%4], pose=['down','hold','chin','hold'][m%4], mood=['smile','open','soft','smile'][m%4], tilt=4*alt, lid=0.25),
@@ -174,7 +174,7 @@ def per(*v):
     return '${' + '+'.join(f'{x:g}*max(0,1-abs(s-{k:g})*40)' for x, k in zip(v, SCALES)) + '}'
 extra('modelIcon.png', 6, '200x220', dict(bg='studio', a=mix(M6['c1'],'#ffffff',0.55), b=M6['c1'], c=M6['c2'], fx=0.5, cut=-40, flip=1, top='dress', prop='none', pose='down', mood='open', tilt=-4, brow=3))
 extra('vlmLogoIntroImg1.png', 8, '760x420', dict(bg='gala', a='#2a1030', b='#6a1a3a', c='#ffd34d', fx=0.86, cut=30, flip=-1, top='gown', c1='#6a1a5a', c2='#ffd34d', prop='none', pose='down', mood='smile', tilt=4, px=per(0.26,0.05,0.2,0.16,0.17), py=per(0.04,0.05,0.05,0.1,0.06), pw=per(0.5,0.9,0.59,0.67,0.66), ph=per(0.46,0.23,0.32,0.35,0.24), pc='#1b1f3b', po=0.82))
-extra('vlmLogoIntroImg2.png', 3, '760x420', dict(bg='night', a='#3a2a6a', b='#141028', c='#ff4ad0', fx=0.14, cut=60, flip=1, top='dress', c1='#d9342b', c2='#26242e', prop='none', pose='wave', mood='open', tilt=-4, px=0.32, py=0.18, pw=0.62, ph=0.64, pc='#1b1f3b', po=0.82))
+extra('vlmLogoIntroImg2.png', 3, '760x420', dict(bg='night', a='#3a2a6a', b='#141028', c='#ff4ad0', fx=0.14, cut=60, flip=1, top='dress', c1='#d9342b', c2='#26242e', prop='none', pose='chin', mood='open', tilt=-4, px=0.32, py=0.18, pw=0.62, ph=0.64, pc='#1b1f3b', po=0.82))
 # The quit questions' panels are centred on where each question's lines are
 # centred (quit_x1..3 of sets.txt, as the layout has them) and as wide as the
 # set's wrap width with a margin (2 * quit_half); the picture (quit_w x
