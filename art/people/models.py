@@ -28,7 +28,8 @@ EYE = {1:(15,-200,9.5,6.4),2:(14.5,-202,9,6),3:(14.5,-200,9.5,5.4),4:(15,-201,10
 # Arms. Each is a shoulder, an upper arm of length UA and a forearm of FA;
 # a pose gives, for the screen-right arm, the upper arm's and the forearm's
 # directions in degrees (0 points out to the right, 90 straight down), the
-# hand and its turn from the forearm. The screen-left arm mirrors them.
+# hand and its turn from the forearm, and how much of the upper arm's length
+# shows when it reaches toward us. The screen-left arm mirrors them.
 SHOULDER, UA, FA = (50, -99), 86, 80
 ARM = {
  'hang':  (84, 96, 'relax', 8),      # hanging loose at her side
@@ -37,8 +38,8 @@ ARM = {
  'show':  (60, -95, 'grip', 10),     # holding something up beside her face
  'plant': (50, -88, 'grip', 0),      # a tall thing stood beside her
  'raise': (-8, -78, 'grip', -8),     # held up high, a winner's arm
- 'chin':  (102, -108, 'grip', -10),  # fist under the chin
- 'cross': (96, 172, 'relax', 6),     # forearm across the waist
+ 'chin':  (100, -106, 'grip', -10, 0.72),  # fist under the chin, elbow forward
+ 'cross': (104, 176, 'relax', 80),   # forearm across the waist, the hand round the other arm
  'posy':  (86, -165, 'grip', 20),    # flowers held low across the chest
 }
 # both arms of each pose, screen-left first
@@ -54,18 +55,19 @@ def sign(v): return 1 if v >= 0 else -1
 def arm(side, name, prop):
     """The words of one arm: side 'r' or 'l', an ARM pose."""
     import math
-    a1, a2, hand, turn = ARM[name]
+    a1, a2, hand, turn, near = (ARM[name] + (1,))[:5]
     hr = a2 + turn
     m = 1
     if side == 'l':
         a1, a2, hr, m = 180 - a1, 180 - a2, 180 - hr, -1
-    sx, sy = SHOULDER[0] * m, SHOULDER[1]
+    # a raised arm lifts its shoulder with it
+    sx, sy = SHOULDER[0] * m, SHOULDER[1] - 8 * max(0, min(1, (40 - ARM[name][0]) / 50))
     c = lambda a: math.cos(math.radians(a)); n = lambda a: math.sin(math.radians(a))
-    ex, ey = sx + UA * c(a1), sy + UA * n(a1)
+    ex, ey = sx + UA * near * c(a1), sy + UA * near * n(a1)
     hx, hy = ex + FA * c(a2), ey + FA * n(a2)
     bend = (a2 - a1 + 540) % 360 - 180
     w = {'sx': sx, 'sy': sy, 'a1': a1, 'ex': ex, 'ey': ey, 'a2': a2, 'hx': hx, 'hy': hy, 'hr': hr,
-         'pose': hand, 'm': m, 'sd1': sign(c(a1) - n(a1)), 'sd2': sign(c(a2) - n(a2)),
+         'pose': hand, 'm': m, 'ua': UA * near, 'fa': FA, 'sd1': sign(c(a1) - n(a1)), 'sd2': sign(c(a2) - n(a2)),
          'bd': sign(bend), 'prop': prop if side == 'r' else 'none',
          'pr': (LEAN[prop] - hr) if side == 'r' else 0}
     return {side + k: (round(v, 2) if isinstance(v, float) else v) for k, v in w.items()}
@@ -104,11 +106,11 @@ def words(m, pic):
     d.setdefault('brow', 0); d.setdefault('bru', 0); d.setdefault('bl', 0); d.setdefault('br', 0); d.setdefault('mood','smile')
     if 'flipb' not in d: d['flipb'] = 1 if d['fx'] < 0.5 else 0
     if 'cut' in d: frame(d, d.pop('cut'), pose)
-    arms = [k + v for v in ('sx','sy','a1','ex','ey','a2','hx','hy','hr','pose','m','sd1','sd2','bd','prop','pr') for k in 'lr']
+    arms = [k + v for v in ('sx','sy','a1','ua','ex','ey','a2','fa','hx','hy','hr','pose','m','sd1','sd2','bd','prop','pr') for k in 'lr']
     order = ['bg','a','b','c','fx','fy','fz','flip','flipb','top','prop','mood','tilt','lid','lx','ly','brow','bru','bl','br','band','px','py','pw','ph','pc','po','tax','tay','taw','tah','tbx','tby','tbw','tbh',
              'skin','skinD','jaw','nose','lipw','hair','hc','iris','lip','browc','c1','c2','freck','ex','ey','ew','eh',
-             'sk','slv','ua','fa','hs','ol'] + arms
-    d.update(ua=UA, fa=FA, hs=1, ol='#2a1608')
+             'sk','slv','hs','ol'] + arms
+    d.update(hs=1, ol='#2a1608')
     fmt=lambda v: ('%g' % round(v,3)) if isinstance(v,float) else str(v)
     return ' '.join(f'{k}={fmt(d[k])}' for k in order)
 # Framing. The crown of each hair style (figure units, the waist at 0) and
