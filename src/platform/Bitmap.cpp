@@ -121,6 +121,14 @@ Bitmap::Bitmap(int width, int height, uint32_t argb)
     std::fill_n(pixels_.get(), count(), premultiply(argb));
 }
 
+Bitmap Bitmap::forOverwrite(int width, int height) {
+    Bitmap b;
+    b.width_ = std::max(0, width);
+    b.height_ = std::max(0, height);
+    if (b.count() > 0) b.pixels_ = std::make_shared_for_overwrite<uint32_t[]>(b.count());
+    return b;
+}
+
 Bitmap::Bitmap(const Bitmap& other) = default;
 
 Bitmap& Bitmap::operator=(const Bitmap& other) {

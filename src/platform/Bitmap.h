@@ -28,6 +28,9 @@ class Bitmap {
     Bitmap() = default;
     // A new bitmap, every pixel set to `argb` (straight, not premultiplied).
     Bitmap(int width, int height, uint32_t argb = 0);
+    // A new bitmap whose pixels are left unset, for a decoder that writes
+    // every one of them (and then calls recomputeOpaque or setOpaque).
+    static Bitmap forOverwrite(int width, int height);
     Bitmap(const Bitmap& other);
     Bitmap& operator=(const Bitmap& other);
     Bitmap(Bitmap&&) noexcept;
@@ -52,6 +55,8 @@ class Bitmap {
     // True when every pixel is fully opaque; such pictures are copied, not blended.
     bool opaque() const { return opaque_; }
     void recomputeOpaque();
+    // For a decoder that knows its pixels are all opaque, or not.
+    void setOpaque(bool opaque) { opaque_ = opaque; }
 
     // Replaces the pixels of `r` with `argb` (straight alpha).
     void fill(Rect r, uint32_t argb);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -327,6 +328,8 @@ TEST(Bitmap, DecodesJpegAndPalettePictures) {
         {"red.jpg", "xc:#FF0000", kRed},
         {"green8.png", "xc:#00FF00 PNG8:", 0xFF00FF00},
         {"clear8.png", "xc:#00FF0000 PNG8:", 0},  // a clear palette entry
+        {"grey.jpg", "xc:#808080 -colorspace Gray ", 0xFF808080},
+        {"blue.bmp", "xc:#0000FF", kBlue},  // neither PNG nor JPEG
     };
     for (const Case& c : cases) {
         const std::string recipe = c.recipe;
@@ -348,6 +351,27 @@ TEST(Bitmap, DecodeReportsAMissingFile) {
     std::string error;
     EXPECT_FALSE(platform::decodeImageFile("/nonexistent/picture.png", error));
     EXPECT_NE(error.find("/nonexistent/picture.png"), std::string::npos);
+}
+
+TEST(Bitmap, DecodeReportsABrokenFileByName) {
+    platform::initImageCodecs();
+    const ScratchFolder dir("froth-broken");
+    const auto whole = dir / "whole.png";
+    ASSERT_TRUE(Bitmap(64, 64, 0x80336699).savePng(whole.c_str()));
+    std::ifstream in(whole, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), {});
+    // A PNG cut short, and a JPEG whose header is not one.
+    const std::pair<const char*, std::string> broken[] = {
+        {"cut.png", png.substr(0, png.size() / 2)},
+        {"bad.jpg", std::string("\xFF\xD8\xFF\xE0 not a JPEG header at all", 36)},
+    };
+    for (const auto& [name, bytes] : broken) {
+        const auto path = dir / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        std::string error;
+        EXPECT_FALSE(platform::decodeImageFile(path.string(), error)) << name;
+        EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+    }
 }
 
 }  // namespace
