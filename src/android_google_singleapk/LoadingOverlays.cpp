@@ -59,6 +59,11 @@ void LoadingOverlays::addCopyrightText(platform::Platform& platform, const Const
 
 void LoadingOverlays::removeAll() {
     showBackground_ = showDots_ = showCaption_ = false;
+    // Nothing shows them again: a full-screen backdrop is worth giving back.
+    background_.reset();
+    dot_.reset();
+    highlight_.reset();
+    caption_.reset();
 }
 
 void LoadingOverlays::animateSprite(int64_t now, const Constants& c) {

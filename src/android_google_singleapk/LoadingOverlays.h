@@ -33,6 +33,7 @@ class LoadingOverlays {
     void drawLoadingSprite(platform::Platform& platform, const Constants& c);
     void removeBackground() { showBackground_ = false; }
     void removeCopyrightText() { showCaption_ = false; }
+    // Hides every overlay for good and lets their pictures go.
     void removeAll();
     bool anyShown() const { return showBackground_ || showDots_ || showCaption_; }
 

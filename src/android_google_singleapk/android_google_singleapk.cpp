@@ -220,6 +220,13 @@ void android_google_singleapk::deleteDirectory() {
     assetfiles::deleteDirectory(tempFolder());
 }
 
+void android_google_singleapk::removeLoadingOverlays() {
+    loading_.removeAll();
+    // From now on the canvas is shown as it is, and an interstitial makes a
+    // frame of its own when one shows.
+    frame_ = {};
+}
+
 void android_google_singleapk::drawLoadingSprite() {
     loading_.drawLoadingSprite(platform_, *constants_);
 }

@@ -71,7 +71,7 @@ class android_google_singleapk : public platform::StageListener,
     // CanvasHost.
     void drawLoadingSprite() override;
     void stepHighlight() override;
-    void removeLoadingOverlays() override { loading_.removeAll(); }
+    void removeLoadingOverlays() override;
     void deleteDirectory() override;
     const platform::Bitmap* loadingBg() const override { return loading_.loadingBg(); }
     std::string apiUrl() const override { return settings_.apiUrl; }
@@ -122,6 +122,8 @@ class android_google_singleapk : public platform::StageListener,
     std::unique_ptr<platform::ReminderArmer> reminderArmer_;
     std::unique_ptr<platform::Interstitials> interstitials_;
     std::unique_ptr<GameCanvas> gameCanvas_;
+    // The canvas with the loading overlays or an interstitial over it; empty
+    // while the canvas is shown as it is.
     platform::Bitmap frame_;
     std::string filePath_;
     // FROTH_TRACE_STATES in the environment: each new canvas state, and each

@@ -24,8 +24,7 @@ platform::Rect wholeOf(const platform::Bitmap& picture) {
 Graphics::Graphics(platform::TextEngine& text, CanvasGeometry geometry)
     : text_(text),
       geometry_(geometry),
-      canvas_(geometry.canvasWidth, geometry.midletHeight, kTransparent),
-      scratch_(geometry.canvasWidth, geometry.canvasHeight, kTransparent) {}
+      canvas_(geometry.canvasWidth, geometry.midletHeight, kTransparent) {}
 
 void Graphics::clear() {
     canvas_.fill(wholeOf(canvas_), kTransparent);
@@ -51,7 +50,7 @@ void Graphics::drawScaledImage(const platform::Bitmap& picture, int x, int y, in
                                int height) {
     if (picture.empty() || width <= 0 || height <= 0) return;
     const int top = y - geometry_.statusBarAdjY;
-    if (picture.width() <= scratch_.width() && picture.height() <= scratch_.height()) {
+    if (picture.width() <= geometry_.canvasWidth && picture.height() <= geometry_.canvasHeight) {
         // The scratch bitmap would hold the whole picture on transparent
         // ground, which scaled adds nothing: scaling the picture itself gives
         // the same pixels without a full-canvas pass.
@@ -59,7 +58,10 @@ void Graphics::drawScaledImage(const platform::Bitmap& picture, int x, int y, in
         return;
     }
     // A picture larger than the scratch bitmap is cut at its edges first; the
-    // cut part keeps the scale of the whole picture.
+    // cut part keeps the scale of the whole picture. Few screens ever need
+    // the scratch bitmap, so it is made the first time one does.
+    if (scratch_.empty())
+        scratch_ = platform::Bitmap(geometry_.canvasWidth, geometry_.canvasHeight, kTransparent);
     scratch_.fill(wholeOf(scratch_), kClearColour);
     scratch_.draw(picture, 0, 0);
     const double sx = static_cast<double>(width) / picture.width();

@@ -83,6 +83,6 @@ class Graphics {
     platform::TextEngine& text_;
     CanvasGeometry geometry_;
     platform::Bitmap canvas_;   // canvas
-    platform::Bitmap scratch_;  // canvas1, drawScaledImage only
+    platform::Bitmap scratch_;  // canvas1, drawScaledImage only; made when first needed
     LineBreakCache breaks_;
 };
