@@ -102,6 +102,7 @@ def words(m, pic):
     d.update(arm('l', left, 'none')); d.update(arm('r', right, d['prop']))
     d['sk'] = SLEEVE[d['top']]
     d['slv'] = {'work': d['c2'], 'gown': d['c1']}.get(d['top'], d['c1'])
+    d['cuf'] = '#f0c040' if d['top'] == 'gown' else mix(d['slv'], '#000000', 0.15)
     d.setdefault('band', 0); d.setdefault('po', 0); d.setdefault('px', 0); d.setdefault('py', 0); d.setdefault('pw', 0); d.setdefault('ph', 0); d.setdefault('pc', '#fff6dc'); [d.setdefault(k, 0) for k in ('tax','tay','taw','tah','tbx','tby','tbw','tbh')]; d.setdefault('tilt', 0); d.setdefault('lid', 0.1); d.setdefault('lx', 0); d.setdefault('ly', 0)
     d.setdefault('brow', 0); d.setdefault('bru', 0); d.setdefault('bl', 0); d.setdefault('br', 0); d.setdefault('mood','smile')
     if 'flipb' not in d: d['flipb'] = 1 if d['fx'] < 0.5 else 0
@@ -109,7 +110,7 @@ def words(m, pic):
     arms = [k + v for v in ('sx','sy','a1','ua','ex','ey','a2','fa','hx','hy','hr','pose','m','sd1','sd2','bd','prop','pr') for k in 'lr']
     order = ['bg','a','b','c','fx','fy','fz','flip','flipb','top','prop','mood','tilt','lid','lx','ly','brow','bru','bl','br','band','px','py','pw','ph','pc','po','tax','tay','taw','tah','tbx','tby','tbw','tbh',
              'skin','skinD','jaw','nose','lipw','hair','hc','iris','lip','browc','c1','c2','freck','ex','ey','ew','eh',
-             'sk','slv','hs','ol'] + arms
+             'sk','slv','cuf','hs','ol'] + arms
     d.update(hs=1, ol='#2a1608')
     fmt=lambda v: ('%g' % round(v,3)) if isinstance(v,float) else str(v)
     return ' '.join(f'{k}={fmt(d[k])}' for k in order)
