@@ -41,11 +41,12 @@ ARM = {
  'chin':  (100, -106, 'grip', -10, 0.72),  # fist under the chin, elbow forward
  'cross': (104, 176, 'relax', 80),   # forearm across the waist, the hand round the other arm
  'posy':  (86, -165, 'grip', 20),    # flowers held low across the chest
+ 'hair':  (20, -118, 'relax', 8, 0.6),  # fingers touching her hair by the ear, elbow out toward us
 }
 # both arms of each pose, screen-left first
 POSE = {'down': ('hang', 'hang'), 'hip': ('hip', 'hip'), 'wave': ('hang', 'wave'),
         'hold': ('hang', 'show'), 'chin': ('cross', 'chin'),
-        'plant': ('hip', 'plant'), 'raise': ('hip', 'raise'), 'posy': ('hang', 'posy')}
+        'plant': ('hip', 'plant'), 'raise': ('hip', 'raise'), 'posy': ('hang', 'posy'), 'hair': ('hang', 'hair')}
 TALL = ('skis', 'board', 'oar')
 # how each thing leans in her hand (degrees from upright)
 LEAN = {'guitar': -8, 'racket': 22, 'skis': 6, 'board': 8, 'oar': 12, 'violin': -6, 'flowers': -12,
@@ -130,7 +131,7 @@ def pictures(m):
     alt = 1 if m % 2 else -1          # which way she faces differs model by model
     xs = 0.5 + 0.16*alt
     return [
-     dict(bg='studio', a=mix(c1,'#ffffff',0.65), b=mix(c1,'#ffffff',0.2), c=c2, fx=0.5+0.08*alt, cut=[-30,10,-30,40,-10][m%5], flip=alt, top='blazer', prop='none', pose='chin' if m%3==0 else 'hip', mood='smile', tilt=-4*alt, lx=-1.5*alt),
+     dict(bg='studio', a=mix(c1,'#ffffff',0.65), b=mix(c1,'#ffffff',0.2), c=c2, fx=0.5+0.08*alt, cut=[-30,10,-30,40,-10][m%5], flip=alt, top='blazer', prop='none', pose='chin' if m%3==0 else ('hip' if m==10 else 'hair'), mood='smile', tilt=-4*alt, lx=-1.5*alt),
      dict(bg='city', a=mix(['#8ac8ff','#ffc0a0','#b0e0ff','#ffd890','#c0b0ff'][m%5],c1,0.2), b=mix(['#4a5a7a','#6a4a5a','#3a5a6a','#5a4a3a','#4a4a6a'][m%5],c1,0.2), c='#fff1a8', fx=xs, cut=[90,60,40,70,50,80,60,40,70,50][m-1], flip=-alt, top='coat', c1=mix(c1,'#c8a070',0.7), prop='none', pose=['wave','wave','wave','chin','wave','hip','wave','chin','down','chin'][m-1], mood='open', tilt=5*alt, brow=2),
      dict(bg=wbg, a=wa, b=wb, c=wc, fx=1-xs, cut=[20,40,10,30,0][m%5], flip=alt, top='work' if m not in (2,8,9) else 'blazer', c1=mix(c1,'#ffffff',0.5), c2=mix(c2,'#26242e',0.35), prop=wprop, pose='hold', mood='soft', tilt=-3*alt, lx=1.5*alt, ly=1.5, lid=0.18),
      dict(bg=sbg, a=sa, b=sb, c=sc, fx=xs, cut=[80,100,70,90,110][m%5], flip=-alt, top='sport', c1=c2 if c2 != '#ffffff' else '#2a72d4', c2='#ffffff' if c2 != '#ffffff' else c1, prop=sprop, pose=spose, mood='open', tilt=3*alt, brow=3, bl=3, br=-3),
