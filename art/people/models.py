@@ -119,9 +119,9 @@ def words(m, pic):
 # how far up a raised hand reaches; a picture names the body line its
 # bottom edge cuts (cut, in the same units: -40 under the collarbones, 0
 # the waist, 90 the hips) and frame() sizes her so her top fits with room.
-CROWN = {'afro': -309, 'bun': -305, 'curls': -274, 'ponytail': -269}
+CROWN = {'afro': -319, 'bun': -314, 'curls': -282, 'ponytail': -277}
 def frame(d, cut, pose):
-    top = min(CROWN.get(d['hair'], -264), {'raise': -300, 'plant': -262}.get(pose, 0)) - 26
+    top = min(CROWN.get(d['hair'], -271), {'raise': -300, 'plant': -262}.get(pose, 0)) - 26
     span = cut - top
     d['fz'] = round(330 / span * d.pop('zoom', 1), 3)
     d['fy'] = round(-cut * d['fz'] / 330, 3)
