@@ -32,13 +32,14 @@ void HeadlessPlatform::exit(int status) {
 }
 
 void HeadlessPlatform::decodeImage(const std::string& path, DecodeDone done) {
-    auto decode = [path, cache = options_.pictureCache]() {
-        Decoded d;
-        d.image = cache ? cache->decode(path, d.error) : decodeImageFile(path, d.error);
-        endDecodeThread();  // each decode runs on a thread of its own
-        return d;
-    };
-    pending_.push_back({std::async(std::launch::async, std::move(decode)), std::move(done)});
+    auto decode =
+        std::make_shared<std::packaged_task<Decoded()>>([path, cache = options_.pictureCache]() {
+            Decoded d;
+            d.image = cache ? cache->decode(path, d.error) : decodeImageFile(path, d.error);
+            return d;
+        });
+    pending_.push_back({decode->get_future(), std::move(done)});
+    decoders_.post([decode] { (*decode)(); });
 }
 
 std::optional<Bitmap> HeadlessPlatform::decodeImageNow(const std::string& path) {

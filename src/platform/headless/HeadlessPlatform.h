@@ -15,6 +15,7 @@
 
 #include "platform/Platform.h"
 #include "platform/common/Chance.h"
+#include "platform/headless/DecodeThreads.h"
 #include "platform/headless/HeadlessHttp.h"
 #include "platform/headless/PictureCache.h"
 #include "platform/headless/RecordingSound.h"
@@ -98,13 +99,15 @@ class HeadlessPlatform final : public Platform {
     HeadlessHttp& network() { return http_; }
 
   private:
+    // As many as the game has decodes in flight at most: one per loading chain.
+    static constexpr int kDecodeThreads = 3;
     struct Decoded {
         std::optional<Bitmap> image;
         std::string error;
     };
-    // A decode starts at once on a thread of its own; its completion still
-    // waits for the next pump, so the game sees the same order and the same
-    // frames as with decoding done in the pump.
+    // A decode starts at once on one of the decoding threads; its completion
+    // still waits for the next pump, so the game sees the same order and the
+    // same frames as with decoding done in the pump.
     struct PendingDecode {
         std::future<Decoded> result;
         DecodeDone done;
@@ -129,6 +132,8 @@ class HeadlessPlatform final : public Platform {
     std::vector<std::string> openedUrls_;
     std::vector<std::string> refusedUrls_;
     std::vector<std::string> fatalErrors_;
+    // Last, so that no decode outlives what it was asked by.
+    DecodeThreads decoders_{kDecodeThreads};
 };
 
 }  // namespace platform
