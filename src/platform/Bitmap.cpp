@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <pixman.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <span>
 
@@ -17,6 +19,38 @@ namespace {
 constexpr int kBytesPerPixel = 4;
 constexpr uint32_t kAlphaShift = 24;
 constexpr uint32_t kOpaqueAlpha = 0xFFu;
+
+// A large picture gets a mapping of its own, aligned to a huge page, and the
+// kernel is asked to back it with huge pages where it can. Loading keeps
+// hundreds of megabytes of pictures: on small pages that is well over a
+// hundred thousand page faults, a good part of the loading screen's time.
+// Only the whole huge pages inside the mapping become huge, so no memory is
+// added; where the kernel gives none the mapping simply stays on small pages.
+constexpr size_t kHugePage = size_t{2} << 20;
+constexpr size_t kSmallPage = 4096;
+
+struct Unmap {
+    size_t bytes;
+    void operator()(uint32_t* p) const { munmap(p, bytes); }
+};
+
+std::shared_ptr<uint32_t[]> newPixels(size_t count) {
+    const size_t bytes = count * sizeof(uint32_t);
+    if (bytes < kHugePage) return std::make_shared_for_overwrite<uint32_t[]>(count);
+    const size_t mapped = (bytes + kSmallPage - 1) / kSmallPage * kSmallPage;
+    // Over-map by one huge page, then trim both ends to the aligned part.
+    void* raw = mmap(nullptr, mapped + kHugePage, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<uintptr_t>(raw);
+    const uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
+    if (aligned > start) munmap(raw, aligned - start);
+    const size_t tail = start + mapped + kHugePage - (aligned + mapped);
+    if (tail > 0) munmap(reinterpret_cast<void*>(aligned + mapped), tail);
+    auto* pixels = reinterpret_cast<uint32_t*>(aligned);
+    madvise(pixels, mapped, MADV_HUGEPAGE);
+    return std::shared_ptr<uint32_t[]>(pixels, Unmap{mapped});
+}
 
 uint8_t channel(uint32_t argb, int shift) {
     return static_cast<uint8_t>((argb >> shift) & 0xFFu);
@@ -117,7 +151,7 @@ Bitmap::Bitmap(int width, int height, uint32_t argb)
       height_(std::max(0, height)),
       opaque_((argb >> kAlphaShift) == kOpaqueAlpha) {
     if (count() == 0) return;
-    pixels_ = std::make_shared_for_overwrite<uint32_t[]>(count());
+    pixels_ = newPixels(count());
     std::fill_n(pixels_.get(), count(), premultiply(argb));
 }
 
@@ -125,7 +159,7 @@ Bitmap Bitmap::forOverwrite(int width, int height) {
     Bitmap b;
     b.width_ = std::max(0, width);
     b.height_ = std::max(0, height);
-    if (b.count() > 0) b.pixels_ = std::make_shared_for_overwrite<uint32_t[]>(b.count());
+    if (b.count() > 0) b.pixels_ = newPixels(b.count());
     return b;
 }
 
@@ -176,7 +210,7 @@ void Bitmap::ownPixels() {
         std::atomic_thread_fence(std::memory_order_acquire);
         return;
     }
-    auto own = std::make_shared_for_overwrite<uint32_t[]>(count());
+    auto own = newPixels(count());
     std::copy_n(pixels_.get(), count(), own.get());
     pixels_ = std::move(own);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -295,6 +296,24 @@ TEST(Bitmap, AssigningToAnOwnBitmapOfTheSameSizeCopiesIntoItsPixels) {
     frame = next;
     EXPECT_TRUE(frame.sharesPixelsWith(next));
     EXPECT_EQ(keeper.pixelAt(1, 2), kBlue);
+}
+
+TEST(Bitmap, ALargeBitmapOnPagesOfItsOwnHoldsEveryPixel) {
+    // Large enough for a mapping of its own, and not a whole number of pages.
+    constexpr int kW = 1501;
+    constexpr int kH = 1001;
+    Bitmap big(kW, kH, kRed);
+    EXPECT_EQ(big.pixelAt(0, 0), kRed);
+    EXPECT_EQ(big.pixelAt(kW - 1, kH - 1), kRed);
+    Bitmap copy = big;
+    copy.fill({kW - 2, kH - 2, 2, 2}, kBlue);
+    EXPECT_EQ(copy.pixelAt(kW - 1, kH - 1), kBlue);
+    EXPECT_EQ(big.pixelAt(kW - 1, kH - 1), kRed);
+    Bitmap blank = Bitmap::forOverwrite(kW, kH);
+    std::fill_n(blank.pixels(), size_t{kW} * kH, 0xFF00FF00u);
+    blank.recomputeOpaque();
+    EXPECT_TRUE(blank.opaque());
+    EXPECT_EQ(blank.pixelAt(kW - 1, kH - 1), 0xFF00FF00u);
 }
 
 TEST(Bitmap, SavesAPngThatDecodesBack) {
