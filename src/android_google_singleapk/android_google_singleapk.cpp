@@ -217,7 +217,17 @@ void android_google_singleapk::onCompleteCopy() {
 }
 
 void android_google_singleapk::deleteDirectory() {
-    assetfiles::deleteDirectory(tempFolder());
+    // Removing hundreds of files can take a long while on a busy disk, and
+    // the logo need not wait for it: the folder is moved aside at once and
+    // emptied in the background. A folder left aside by a run that ended
+    // mid-removal is in the way of the move; then this one goes here.
+    const fs::path folder = tempFolder();
+    fs::path aside = folder;
+    aside += ".old";
+    std::error_code ec;
+    fs::rename(folder, aside, ec);
+    if (ec) assetfiles::deleteDirectory(folder);
+    removal_ = std::async(std::launch::async, [aside] { assetfiles::deleteDirectory(aside); });
 }
 
 void android_google_singleapk::removeLoadingOverlays() {

@@ -15,6 +15,7 @@
 // picture that cannot be loaded) is shown to the user, naming the file, and
 // ends the run with status 1.
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -126,6 +127,9 @@ class android_google_singleapk : public platform::StageListener,
     // while the canvas is shown as it is.
     platform::Bitmap frame_;
     std::string filePath_;
+    // The emptying of the removed asset folder, which the opening does not
+    // wait for; it ends before the application does.
+    std::future<void> removal_;
     // FROTH_TRACE_STATES in the environment: each new canvas state, and each
     // opening and closing of a box, goes to stderr, so that a script can
     // follow a real window from outside.

@@ -145,6 +145,18 @@ TEST(AssetRoads, TheOwnExtensionCopiesTheBakedSetOverwritingAndNeverThroughLinks
     EXPECT_FALSE(fs::exists(res1));
 }
 
+TEST(AssetRoads, TheAssetFolderIsGoneAtTheLogoAndALeftoverFromAnEarlierRunWithIt) {
+    GameRun game(1280, 720, false);
+    // Left by a run that ended while it was emptying the folder.
+    const fs::path leftover = game.storage() / "Res1.old";
+    writeText(leftover / "pause.png", "stale");
+    game.start();
+    ASSERT_TRUE(game.load());
+    EXPECT_FALSE(fs::exists(game.storage() / "Res1"));
+    game.app.reset();
+    EXPECT_FALSE(fs::exists(leftover));
+}
+
 TEST(AssetRoads, AFailingSourceOrPictureNamesItsFileAndEndsTheRun) {
     struct Case {
         const char* what;
