@@ -112,8 +112,13 @@ void registerSize(platform::ScreenSize size, const fs::path& app, Figures& figur
                                          Driver::Options o;
                                          o.screen = size;
                                          o.appFolder = app;
-                                         Driver d(std::move(o));
-                                         if (!d.started()) state.SkipWithError("no start");
+                                         auto d = std::make_unique<Driver>(std::move(o));
+                                         if (!d->started()) state.SkipWithError("no start");
+                                         // The launch ends at the logo: closing
+                                         // the game again is not part of it.
+                                         state.PauseTiming();
+                                         d.reset();
+                                         state.ResumeTiming();
                                      }
                                  })
         ->Iterations(LAUNCHES)
