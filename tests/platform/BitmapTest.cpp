@@ -382,7 +382,7 @@ TEST(Bitmap, DecodeReportsABrokenFileByName) {
     // A PNG cut short, and a JPEG whose header is not one.
     const std::pair<const char*, std::string> broken[] = {
         {"cut.png", png.substr(0, png.size() / 2)},
-        {"bad.jpg", std::string("\xFF\xD8\xFF\xE0 not a JPEG header at all", 36)},
+        {"bad.jpg", std::string("\xFF\xD8\xFF\xE0 not a JPEG header at all")},
     };
     for (const auto& [name, bytes] : broken) {
         const auto path = dir / name;
