@@ -4,6 +4,7 @@ pictures is framed. Prints the model lines of manifest.txt, from the line
 "# The brand's ten models" to its end; after changing a table, put its
 output in their place (python3 models.py). The bake reads only the manifest.
 """
+import math
 
 
 def mix(h1, h2, t):
@@ -55,7 +56,6 @@ LEAN = {'guitar': -8, 'racket': 22, 'skis': 6, 'board': 8, 'oar': 12, 'violin': 
 def sign(v): return 1 if v >= 0 else -1
 def arm(side, name, prop):
     """The words of one arm: side 'r' or 'l', an ARM pose."""
-    import math
     a1, a2, hand, turn, near = (ARM[name] + (1,))[:5]
     hr = a2 + turn
     m = 1
@@ -123,7 +123,7 @@ CROWN = {'afro': -319, 'bun': -314, 'curls': -282, 'ponytail': -277}
 def frame(d, cut, pose):
     top = min(CROWN.get(d['hair'], -271), {'raise': -300, 'plant': -262}.get(pose, 0)) - 26
     span = cut - top
-    d['fz'] = round(330 / span * d.pop('zoom', 1), 3)
+    d['fz'] = round(330 / span, 3)
     d['fy'] = round(-cut * d['fz'] / 330, 3)
 def pictures(m):
     c1, c2 = M[m]['c1'], M[m]['c2']
