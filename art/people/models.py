@@ -49,6 +49,7 @@ POSE = {'down': ('hang', 'hang'), 'hip': ('hip', 'hip'), 'wave': ('hang', 'wave'
         'hold': ('hang', 'show'), 'chin': ('cross', 'chin'),
         'plant': ('hip', 'plant'), 'raise': ('hip', 'raise'), 'posy': ('hang', 'posy'), 'hair': ('hang', 'hair')}
 TALL = ('skis', 'board', 'oar')
+SWAY = {'wave': -3, 'raise': -3, 'hair': -2, 'show': -2, 'plant': -2, 'hip': 2, 'chin': 2, 'posy': 1}
 # how each thing leans in her hand (degrees from upright)
 LEAN = {'guitar': -8, 'racket': 22, 'skis': 6, 'board': 8, 'oar': 12, 'violin': -6, 'flowers': -12,
         'trophy': -6, 'helmet': -10, 'hoop': 0, 'shell': -14, 'whisk': 18, 'flask': 0, 'camera': -8,
@@ -108,8 +109,10 @@ def words(m, pic):
     d.setdefault('brow', 0); d.setdefault('bru', 0); d.setdefault('bl', 0); d.setdefault('br', 0); d.setdefault('mood','smile')
     if 'flipb' not in d: d['flipb'] = 1 if d['fx'] < 0.5 else 0
     if 'cut' in d: frame(d, d.pop('cut'), pose)
+    # she leans a little away from a raised arm and into a hand on the hip
+    d['sway'] = SWAY.get(pose, 0)
     arms = [k + v for v in ('sx','sy','a1','ua','ex','ey','a2','fa','hx','hy','hr','pose','m','sd1','sd2','bd','prop','pr') for k in 'lr']
-    order = ['bg','a','b','c','fx','fy','fz','flip','flipb','top','prop','mood','tilt','lid','lx','ly','brow','bru','bl','br','band','px','py','pw','ph','pc','po','tax','tay','taw','tah','tbx','tby','tbw','tbh',
+    order = ['bg','a','b','c','fx','fy','fz','flip','flipb','sway','top','prop','mood','tilt','lid','lx','ly','brow','bru','bl','br','band','px','py','pw','ph','pc','po','tax','tay','taw','tah','tbx','tby','tbw','tbh',
              'skin','skinD','jaw','nose','lipw','hair','hc','iris','lip','browc','c1','c2','freck','ex','ey','ew','eh',
              'sk','slv','cuf','hs','ol'] + arms
     d.update(hs=1, ol='#2a1608')
