@@ -27,7 +27,27 @@ Graphics::Graphics(platform::TextEngine& text, CanvasGeometry geometry)
       canvas_(geometry.canvasWidth, geometry.midletHeight, kTransparent) {}
 
 void Graphics::clear() {
+    clearWaiting_ = true;
+}
+
+void Graphics::settleClear() const {
+    if (!clearWaiting_) return;
+    clearWaiting_ = false;
     canvas_.fill(wholeOf(canvas_), kTransparent);
+}
+
+bool Graphics::coversCanvas(const platform::Bitmap& picture, platform::Rect source, int x,
+                            int y) const {
+    if (!picture.opaque()) return false;
+    // The part of `source` that lies on the picture, and where it lands.
+    const int x0 = std::max(source.x, 0);
+    const int y0 = std::max(source.y, 0);
+    const int x1 = std::min(source.x + source.w, picture.width());
+    const int y1 = std::min(source.y + source.h, picture.height());
+    const int left = x + (x0 - source.x);
+    const int top = y + (y0 - source.y);
+    return x1 > x0 && y1 > y0 && left <= 0 && top <= 0 && left + (x1 - x0) >= canvas_.width() &&
+           top + (y1 - y0) >= canvas_.height();
 }
 
 void Graphics::drawImage(const platform::Bitmap& picture, int x, int y,
@@ -38,7 +58,14 @@ void Graphics::drawImage(const platform::Bitmap& picture, int x, int y,
 void Graphics::drawBgImage(const platform::Bitmap& picture, int x, int y,
                            std::optional<platform::Rect> source) {
     if (picture.empty()) return;
-    canvas_.draw(picture, source.value_or(wholeOf(picture)), x, y);
+    const platform::Rect part = source.value_or(wholeOf(picture));
+    // An opaque picture over the whole canvas leaves nothing of a clear.
+    if (clearWaiting_ && coversCanvas(picture, part, x, y)) {
+        clearWaiting_ = false;
+    } else {
+        settleClear();
+    }
+    canvas_.draw(picture, part, x, y);
 }
 
 void Graphics::drawClippedBitmapImage(const platform::Bitmap& picture, int sourceX, int sourceY,
@@ -49,6 +76,7 @@ void Graphics::drawClippedBitmapImage(const platform::Bitmap& picture, int sourc
 void Graphics::drawScaledImage(const platform::Bitmap& picture, int x, int y, int width,
                                int height) {
     if (picture.empty() || width <= 0 || height <= 0) return;
+    settleClear();
     const int top = y - geometry_.statusBarAdjY;
     if (picture.width() <= geometry_.canvasWidth && picture.height() <= geometry_.canvasHeight) {
         // The scratch bitmap would hold the whole picture on transparent
@@ -71,15 +99,18 @@ void Graphics::drawScaledImage(const platform::Bitmap& picture, int x, int y, in
 }
 
 void Graphics::transparency(uint32_t colour, double alpha) {
+    settleClear();
     canvas_.blendFill({0, 0, geometry_.canvasWidth, geometry_.canvasHeight}, colour & kRgbMask,
                       alpha);
 }
 
 void Graphics::transparencyRect(uint32_t colour, int x, int y, int width, int height) {
+    settleClear();
     canvas_.fill({x, y, width, height}, kOpaque | (colour & kRgbMask));
 }
 
 void Graphics::setAlpha(uint32_t colour, double alpha, int x, int y, int width, int height) {
+    settleClear();
     canvas_.blendFill({x, y - geometry_.statusBarAdjY, width, height}, colour & kRgbMask, alpha);
 }
 

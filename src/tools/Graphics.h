@@ -40,13 +40,23 @@ class Graphics {
     // this object.
     Graphics(platform::TextEngine& text, CanvasGeometry geometry);
 
-    platform::Bitmap& canvas() { return canvas_; }
-    const platform::Bitmap& canvas() const { return canvas_; }
+    // The canvas bitmap, for drawing into it directly and for showing it.
+    platform::Bitmap& canvas() {
+        settleClear();
+        return canvas_;
+    }
+    const platform::Bitmap& canvas() const {
+        settleClear();
+        return canvas_;
+    }
     const CanvasGeometry& geometry() const { return geometry_; }
     int statusBarAdjY() const { return geometry_.statusBarAdjY; }
     platform::TextEngine& textEngine() { return text_; }
 
-    // Clears the canvas to fully transparent (0), as at its creation.
+    // Clears the canvas to fully transparent (0), as at its creation. The
+    // clear waits for the next drawing: when that is an opaque picture over
+    // the whole canvas (a screen's backdrop) it would be overwritten at once,
+    // and is dropped.
     void clear();
 
     // Pictures, copied unscaled and blended by their alpha; `source` selects a
@@ -80,9 +90,17 @@ class Graphics {
                           const std::string& font = "Arial", const std::string& alignment = "Left");
 
   private:
+    // Carries out a clear still waiting, before anything else touches the canvas.
+    void settleClear() const;
+    // True when `picture` (its part `source`) drawn at (x, y) covers every
+    // canvas pixel with an opaque one.
+    bool coversCanvas(const platform::Bitmap& picture, platform::Rect source, int x, int y) const;
+
     platform::TextEngine& text_;
     CanvasGeometry geometry_;
-    platform::Bitmap canvas_;   // canvas
+    // Settling a waiting clear changes no drawing, so it may happen on a read.
+    mutable platform::Bitmap canvas_;  // canvas
+    mutable bool clearWaiting_ = false;
     platform::Bitmap scratch_;  // canvas1, drawScaledImage only; made when first needed
     LineBreakCache breaks_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FakeTextEngine.h"
 #include "tools/Graphics.h"
 
@@ -131,5 +133,51 @@ TEST(Graphics, NativeStringDefaultsAlignmentWrapAndHeight) {
         g.drawNativeString(g.canvas(), "aaaa bbbb c|c", 0, 0, 50, 70);
         EXPECT_EQ(text.rendered, (std::vector<std::string>{"aaaa", "bbbb"}));
         EXPECT_EQ(inkOf(g.canvas()).bottom, 59);
+    }
+}
+
+// A clear waits for the next drawing; whatever that drawing is, the frame
+// must look as if the clear had been done at once.
+TEST(Graphics, AClearIsSeenWhateverDrawsNext) {
+    FakeTextEngine text;
+    const auto backdrop = solid(200, 150, kBlue);  // as large as the canvas
+    auto holed = solid(200, 150, kBlue);
+    holed.fill({5, 5, 1, 1}, 0x00000000);
+    holed.recomputeOpaque();
+    struct Case {
+        const char* what;
+        std::function<void(Graphics&)> draw;
+        uint32_t corner;  // pixel (0, 0) after the draw
+        uint32_t hole;    // (5, 5)
+        uint32_t far;     // (199, 149)
+    };
+    const Case cases[] = {
+        {"nothing", [](Graphics&) {}, 0, 0, 0},
+        {"a backdrop over it all", [&](Graphics& g) { g.drawBgImage(backdrop, 0, 0); }, kBlue,
+         kBlue, kBlue},
+        {"a backdrop a pixel short", [&](Graphics& g) { g.drawBgImage(backdrop, 1, 0); }, 0, kBlue,
+         kBlue},
+        {"a backdrop with a clear pixel", [&](Graphics& g) { g.drawBgImage(holed, 0, 0); }, kBlue,
+         0, kBlue},
+        {"a part of a backdrop",
+         [&](Graphics& g) {
+             g.drawBgImage(backdrop, 0, 0, platform::Rect{0, 0, 9, 9});
+         },
+         kBlue, kBlue, 0},
+        {"the canvas itself",
+         [](Graphics& g) {
+             g.canvas().fill({5, 5, 1, 1}, kBlue);
+         },
+         0, kBlue, 0},
+        {"a veil", [](Graphics& g) { g.setAlpha(0x0000FF, 1.0, 5, 5, 1, 1); }, 0, kBlue, 0},
+    };
+    for (const Case& c : cases) {
+        Graphics g(text, geometry(0));
+        g.transparencyRect(0xFF0000, 0, 0, 200, 150);  // the last frame's drawing
+        g.clear();
+        c.draw(g);
+        EXPECT_EQ(g.canvas().pixelAt(0, 0), c.corner) << c.what;
+        EXPECT_EQ(g.canvas().pixelAt(5, 5), c.hole) << c.what;
+        EXPECT_EQ(g.canvas().pixelAt(199, 149), c.far) << c.what;
     }
 }
