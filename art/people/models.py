@@ -190,7 +190,7 @@ extra('vlmLogoIntroImg2.png', 3, '760x420', dict(bg='night', a='#3a2a6a', b='#14
 def quit(name, m, k, right, pic):
     pic.update(fx='${1-%g*s/PW}' % (right*760), flipb=0, px='${(quit_x%d-quit_half)/PW}' % k, pw='${2*quit_half/PW}')
     extra(name, m, '${quit_w}x${quit_h}', pic)
-quit('quittomenu_screen1.png', 1, 1, 0.16, dict(bg='studio', a='#fce8c8', b='#f7c86f', c='#d9342b', cut=40, flip=-1, top='coat', c1='#c8a070', prop='none', pose='chin', mood='soft', tilt=6, brow=5, bl=-8, br=8, lx=-2, py=0.04, ph=0.27, pc='#fff6dc', po=0.9))
+quit('quittomenu_screen1.png', 1, 1, 0.21, dict(bg='studio', a='#fce8c8', b='#f7c86f', c='#d9342b', cut=40, flip=-1, top='coat', c1='#c8a070', prop='none', pose='chin', mood='soft', tilt=6, brow=5, bl=-8, br=8, lx=-2, py=0.04, ph=0.27, pc='#fff6dc', po=0.9))
 quit('quittomenu_screen2.png', 5, 2, 0.25, dict(bg='sea', a='#ffc890', b='#2a7ab0', c='#ffd34d', cut=50, flip=-1, top='tee', c1='#ffffff', c2='#c8602a', prop='none', pose='wave', mood='open', tilt=5, brow=4, py=0.72, ph=0.265, pc='#fff6dc', po=0.9))
 quit('quittomenu_screen3.png', 9, 3, 0.13, dict(bg='city', a='#b8d8ff', b='#6a5a8a', c='#fff1a8', cut=60, flip=-1, top='travel', c1='#8a6aa0', c2='#d8b0ff', prop='none', pose='hip', mood='smile', tilt=-4, lx=-2, py=0.05, ph=0.3, pc='#fff6dc', po=0.9))
 extra('hofWelcomeBg.jpg', 2, 'screen', dict(bg='gala', a='#3a1a40', b='#7a1a3a', c='#ffd34d', fx=0.8775, cut=235, flip=-1, top='gown', c1='#2a5aa0', c2='#ffd34d', prop='flowers', pose='hold', mood='smile', tilt=-4, px=0.02, py=0.105, pw=0.755, ph=0.86, pc='#fff6dc', po=0.95, tax=0.27, tay=-0.03, taw=0.46, tah=0.125, tbx=0.755, tby=0.785, tbw=0.235, tbh=0.165))
