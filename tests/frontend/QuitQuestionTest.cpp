@@ -1,8 +1,8 @@
 // The three quit questions on every profile and in every language, with the
 // baked pictures: the box is drawn once with its words and once without, and
 // every pixel the words change must lie on the picture's pale plate, neither
-// over the painted scene nor off the picture. Skipped when the build has not
-// baked the pictures.
+// over the painted scene nor off the picture, and none under the two buttons. Skipped when the
+// build has not baked the pictures.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -57,6 +57,7 @@ TEST(QuitQuestion, WordsLieOnThePictureAndItsPlate) {
         MenuRig rig(p, true);
         if (!rig.picturesLoaded()) GTEST_SKIP() << "no baked pictures in this build folder";
         loadBitmapFonts(rig);
+        rig.iconDialog().reInit();  // its buttons' pictures, as the canvas gives them
         rig.menu->setScreenState(GameMenu::STATE_PAUSE);
         rig.frame();
         PauseScreen& pause = *rig.menu->shared().pause;
@@ -73,10 +74,16 @@ TEST(QuitQuestion, WordsLieOnThePictureAndItsPlate) {
                 box.textVector.clear();
                 const std::vector<uint32_t> bare = drawBox(rig);
                 box.textVector = lines;
-                int changed = 0, offPlate = 0, firstX = -1, firstY = -1;
+                const int shift = static_cast<int>(rig.constants.STATUS_BAR_ADJ_Y);
+                const std::vector<const BoxButton*> buttons = box.liveButtons();
+                ASSERT_EQ(buttons.size(), 2u);
+                int changed = 0, offPlate = 0, firstX = -1, firstY = -1, underButtons = 0;
                 for (size_t i = 0; i < bare.size(); ++i) {
                     if (withWords[i] == bare[i]) continue;
                     ++changed;
+                    const int x = int(i % width), y = int(i / width) + shift;
+                    for (const BoxButton* b : buttons)
+                        if (b->contains(x, y)) ++underButtons;
                     if (!onPlate(bare[i])) {
                         if (offPlate++ == 0) {
                             firstX = int(i % width);
@@ -91,6 +98,11 @@ TEST(QuitQuestion, WordsLieOnThePictureAndItsPlate) {
                     << "profile " << int(p) << " lang " << lang << " question " << k + 1 << ": "
                     << offPlate << " of " << changed << " text pixels off the plate, first at "
                     << firstX << "," << firstY;
+                // The buttons are drawn over the words, so none of a line may
+                // reach under them.
+                EXPECT_EQ(underButtons, 0)
+                    << "profile " << int(p) << " lang " << lang << " question " << k + 1 << ": "
+                    << underButtons << " text pixels under the buttons";
                 box.setPopUpGenereted(false);
             }
         }
