@@ -145,7 +145,7 @@ def pictures(m):
     ]
 def ident(m, k): return f'{m}{k}'
 lines = []
-lines.append('#\n# The brand\'s ten models. Each line is one picture: her own words (skin,\n# face, hair, eyes, lips, colours) and the picture\'s (setting, outfit, what\n# she holds, framing, look). Pictures 1-5 of a model: studio portrait, city,\n# her work, her sport, a journey; bonus pictures: a gala, a night out, a win\n# on the beach. Full-size pictures fill the 1280 x 720 design screen; the\n# thumbnails are the same picture small.')
+lines.append('# The brand\'s ten models. Each line is one picture: her own words (skin,\n# face, hair, eyes, lips, colours) and the picture\'s (setting, outfit, what\n# she holds, framing, look). Pictures 1-5 of a model: studio portrait, city,\n# her work, her sport, a journey; bonus pictures: a gala, a night out, a win\n# on the beach. Full-size pictures fill the 1280 x 720 design screen; the\n# thumbnails are the same picture small.')
 for m in range(1, 11):
     pics = pictures(m)
     lines.append(f'# model {m}')
@@ -193,5 +193,5 @@ def quit(name, m, k, right, pic):
 quit('quittomenu_screen1.png', 1, 1, 0.21, dict(bg='studio', a='#fce8c8', b='#f7c86f', c='#d9342b', cut=40, flip=-1, top='coat', c1='#c8a070', prop='none', pose='chin', mood='soft', tilt=6, brow=5, bl=-8, br=8, lx=-2, py=0.04, ph=0.27, pc='#fff6dc', po=0.9))
 quit('quittomenu_screen2.png', 5, 2, 0.25, dict(bg='sea', a='#ffc890', b='#2a7ab0', c='#ffd34d', cut=50, flip=-1, top='tee', c1='#ffffff', c2='#c8602a', prop='none', pose='wave', mood='open', tilt=5, brow=4, py=0.72, ph=0.265, pc='#fff6dc', po=0.9))
 quit('quittomenu_screen3.png', 9, 3, 0.13, dict(bg='city', a='#b8d8ff', b='#6a5a8a', c='#fff1a8', cut=60, flip=-1, top='travel', c1='#8a6aa0', c2='#d8b0ff', prop='none', pose='hip', mood='smile', tilt=-4, lx=-2, py=0.05, ph=0.3, pc='#fff6dc', po=0.9))
-extra('hofWelcomeBg.jpg', 2, 'screen', dict(bg='gala', a='#3a1a40', b='#7a1a3a', c='#ffd34d', fx=0.8775, cut=235, flip=-1, top='gown', c1='#2a5aa0', c2='#ffd34d', prop='flowers', pose='hold', mood='smile', tilt=-4, px=0.02, py=0.105, pw=0.755, ph=0.86, pc='#fff6dc', po=0.95, tax=0.27, tay=-0.03, taw=0.46, tah=0.125, tbx=0.755, tby=0.785, tbw=0.235, tbh=0.165))
+extra('hofWelcomeBg.jpg', 2, 'screen', dict(bg='gala', a='#3a1a40', b='#7a1a3a', c='#ffd34d', fx=0.8775, cut=235, flip=-1, top='gown', c1='#2a5aa0', c2='#ffd34d', prop='flowers', pose='hold', mood='smile', tilt=-4, px=0.02, py=0.105, pw=0.755, ph=0.86, pc='#fff6dc', po=0.95, tax=0.27, tay=-0.03, taw=0.46, tah=per(0.18,0.125,0.125,0.125,0.125), tbx=0.755, tby=0.785, tbw=0.235, tbh=0.165))
 print('\n'.join(lines))
