@@ -66,12 +66,12 @@ for i in range(26):
 g('hb-afro',
   base(AF),
   clip('hx-afro', AF, vol(AF,'hx-cloud'), inner('M-44 -250 C-46 -200 -40 -160 -30 -140 L30 -140 C40 -160 46 -200 44 -250 Z', 0.3)),
-  f'<path d="{" ".join(afcoils)}" fill="none" stroke="#000000" stroke-width="1.5" stroke-linecap="round" opacity="0.28"/>',
-  f'<path d="{" ".join(afshine)}" fill="none" stroke="#ffffff" stroke-width="1.8" stroke-linecap="round" opacity="0.1"/>')
+  f'<path d="{" ".join(afcoils)}" fill="none" stroke="#000000" stroke-width="1.5" stroke-linecap="round" opacity="0.18"/>',
+  f'<path d="{" ".join(afshine)}" fill="none" stroke="#ffffff" stroke-width="1.4" stroke-linecap="round" opacity="0.05"/>')
 AFH='M-34 -212 C-36 -240 -20 -256 0 -256 C20 -256 36 -240 34 -212 ' + 'C31 -222 27 -228 22 -229 C20 -234 14 -236 10 -234 C6 -239 -2 -239 -6 -235 C-12 -238 -18 -235 -21 -230 C-27 -229 -31 -223 -34 -212 Z'
 g('hf-afro', base(AFH,2.5), vol(AFH),
   f'<path d="M-22 -236 a3 3 0 1 1 5 2 M-6 -244 a3 3 0 1 1 5 2 M12 -240 a3 3 0 1 1 5 2 M24 -226 a3 3 0 1 1 4 2" fill="none" stroke="#000000" stroke-width="1.6" stroke-linecap="round" opacity="0.3"/>',
-  '<path d="M-26 -230 a3 3 0 0 1 5 -2 M-14 -244 a3 3 0 0 1 5 -2 M-2 -249 a3 3 0 0 1 5 -2 M-20 -240 a2.5 2.5 0 0 1 4 -1" fill="none" stroke="#ffffff" stroke-width="1.8" stroke-linecap="round" opacity="0.1"/>')
+  '<path d="M-26 -230 a3 3 0 0 1 5 -2 M-14 -244 a3 3 0 0 1 5 -2 M-2 -249 a3 3 0 0 1 5 -2 M-20 -240 a2.5 2.5 0 0 1 4 -1" fill="none" stroke="#ffffff" stroke-width="1.4" stroke-linecap="round" opacity="0.05"/>')
 
 # ---- straight: a centre parting, long sleek curtains ending in tapered locks
 ST='M-38 -214 C-44 -250 -22 -266 0 -266 C22 -266 44 -250 38 -214 C44 -170 50 -120 58 -74' + tips([(58,-74),(48,-70),(38,-72),(28,-70),(20,-78)],9,-1) + ' L24 -150 L-24 -150 L-20 -78' + tips([(-20,-78),(-28,-70),(-38,-72),(-48,-70),(-58,-74)],9,1) + ' C-50 -120 -44 -170 -38 -214 Z'
