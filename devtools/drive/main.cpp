@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "drive/Driver.h"
+#include "drive/ScreenOption.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Plays Froth & Fame without a window, one command a line.", "drive"};
@@ -11,7 +12,8 @@ int main(int argc, char** argv) {
     std::string data;
     uint64_t seed = 1;
     std::string app;
-    cli.add_option("--screen", screen, "the device's screen size, WxH (default 1280x720)");
+    cli.add_option("--screen", screen, "the device's screen size, WxH (default 1280x720)")
+        ->check(kScreenSizeOption);
     cli.add_option("--data", data, "the data folder (default: a new temporary folder)");
     cli.add_option("--seed", seed, "the seed of chance (default 1)");
     cli.add_option("--app", app,
@@ -24,11 +26,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return cli.exit(e) == 0 ? 0 : 2;
     }
-    const auto size = Driver::parseScreenSize(screen);
-    if (!size) {
-        std::cerr << "drive: --screen wants a size such as 1280x720, not \"" << screen << "\"\n";
-        return 2;
-    }
+    const auto size = Driver::parseScreenSize(screen);  // checked while parsing
     Driver::Options options;
     options.screen = *size;
     options.dataFolder = data;

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "database/GameRMS.h"
+#include "drive/ScreenOption.h"
 #include "screens/Tour.h"
 
 namespace {
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
     std::string screen = "1280x720";
     int language = 0;
     std::string out = "screens";
-    cli.add_option("--screen", screen, "the device's screen size, WxH (default 1280x720)");
+    cli.add_option("--screen", screen, "the device's screen size, WxH (default 1280x720)")
+        ->check(kScreenSizeOption);
     cli.add_option("--lang", language,
                    "0 English, 1 Russian, 2 Chinese, 3 French, 4 Spanish, 5 Italian")
         ->check(CLI::Range(0, GameRMS::LANGUAGE_COUNT - 1));
@@ -53,11 +55,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return cli.exit(e) == 0 ? 0 : 2;
     }
-    const auto size = Driver::parseScreenSize(screen);
-    if (!size) {
-        std::cerr << "screens: --screen wants a size such as 1280x720, not \"" << screen << "\"\n";
-        return 2;
-    }
+    const auto size = Driver::parseScreenSize(screen);  // checked while parsing
     std::filesystem::create_directories(out);
 
     Tour::Options options;
