@@ -39,14 +39,24 @@ bool haveBakedPictures() {
     return fs::exists(fs::path(FROTH_BUILD_DIR) / "pictures");
 }
 
-fs::path freshData() {
-    static int n = 0;
-    auto dir = fs::temp_directory_path() /
+// A new data folder of this process, removed once the games on it have
+// ended: a game still empties its asset folder in the background until then.
+struct DataFolder {
+    DataFolder() {
+        static int n = 0;
+        path = fs::temp_directory_path() /
                ("froth-social-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~DataFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    fs::path path;
+};
 
 struct Request {
     std::string path;
@@ -243,7 +253,8 @@ TEST(SocialSignIn, TheBrowserRoadLinksPostsAndIsRememberedOnTheNextStart) {
     WebService service;
     service.reply("/api/userinfo", linkedUser("fb-42", "Linked as Sam"));
     service.reply("/api/statuses", success("Status posted"));
-    const fs::path data = freshData();
+    const DataFolder folder;
+    const fs::path& data = folder.path;
     std::string deviceId;
     {
         Game g(data, service);
@@ -287,7 +298,6 @@ TEST(SocialSignIn, TheBrowserRoadLinksPostsAndIsRememberedOnTheNextStart) {
     const Facebook& client = static_cast<FacebookSocialClient&>(again.canvas().facebook()).client();
     EXPECT_EQ(client.device_id(), deviceId);
     EXPECT_EQ(client.facebook_id(), std::optional<std::string>("fb-42"));
-    fs::remove_all(data);
 }
 
 TEST(SocialSignIn, TheAppRoadRegistersTheTokenThenLinks) {
@@ -298,7 +308,8 @@ TEST(SocialSignIn, TheAppRoadRegistersTheTokenThenLinks) {
                   {{"error_code", -1}, {"result", {{"message_code", 3003}, {"message", "ok"}}}});
     service.reply("/api/userinfo", linkedUser("fb-7", "Linked"));
     service.reply("/api/statuses", success("Status posted"));
-    const fs::path data = freshData();
+    const DataFolder folder;
+    const fs::path& data = folder.path;
     Game g(data, service);
     acceptOpeningLogin(g);
 
@@ -316,14 +327,14 @@ TEST(SocialSignIn, TheAppRoadRegistersTheTokenThenLinks) {
     // The alert closes on a tap, and the opening goes on.
     g.answer(false);
     EXPECT_FALSE(g.boxOpen());
-    fs::remove_all(data);
 }
 
 TEST(SocialRepliesInAMatch, AreAnsweredThereAndTheMatchAndItsMusicGoOn) {
     if (!haveBakedPictures()) GTEST_SKIP() << "no baked pictures in the build";
     WebService service;
     service.reply("/api/userinfo", {{"error_code", 103}});
-    const fs::path data = freshData();
+    const DataFolder folder;
+    const fs::path& data = folder.path;
     Game g(data, service);
     ASSERT_TRUE(g.intoMatch());
     ASSERT_TRUE(g.gameMusicPlays());
@@ -369,5 +380,4 @@ TEST(SocialRepliesInAMatch, AreAnsweredThereAndTheMatchAndItsMusicGoOn) {
     EXPECT_TRUE(g.until([&] { return !g.boxOpen(); }, 1000));
     EXPECT_TRUE(g.gameMusicPlays());
     EXPECT_EQ(g.status()["canvasState"], IN_GAME);
-    fs::remove_all(data);
 }
