@@ -6,13 +6,13 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "constants/Constants.h"
 #include "drive/Driver.h"
 #include "game/shell/GameCanvas.h"
 #include "interfaces/GameContext.h"
+#include "platform/ScratchFolder.h"
 
 namespace play {
 
@@ -26,14 +26,9 @@ inline bool haveBakedPictures() {
     return fs::exists(fs::path(FROTH_BUILD_DIR) / "pictures");
 }
 
-// A new, empty data folder of this test process.
+// A new, empty data folder of this test process, removed when it ends.
 inline fs::path freshDataFolder(const std::string& tag) {
-    static const std::string run = std::to_string(std::random_device{}());
-    static int n = 0;
-    auto dir = fs::temp_directory_path() / ("froth-" + tag + "-" + run + "-" + std::to_string(n++));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+    return processScratchFolder("froth-" + tag);
 }
 
 class Session {

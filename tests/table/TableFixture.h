@@ -2,9 +2,7 @@
 // A game context on the headless platform with the 1280x720 layout (or any
 // profile), saved files in a fresh folder, no pictures loaded: enough for the
 // table and the match to run and be inspected without a canvas.
-#include <unistd.h>
 
-#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -18,6 +16,7 @@
 #include "interfaces/CanvasShared.h"
 #include "interfaces/GameContext.h"
 #include "locale/Locale.h"
+#include "platform/ScratchFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "resource/ResManager.h"
 #include "tools/DVSoundManager.h"
@@ -25,12 +24,9 @@
 #include "tools/SystemFont.h"
 #include "tools/UIFont.h"
 
+// A new folder of the test process, removed when the process ends.
 inline std::filesystem::path freshTestFolder(const std::string& name) {
-    static std::atomic<int> counter{0};
-    auto dir =
-        std::filesystem::temp_directory_path() /
-        ("froth-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(dir);
+    auto dir = processScratchFolder("froth-" + name);
     std::filesystem::create_directories(dir / "app");
     std::filesystem::create_directories(dir / "storage");
     // The text tables and settings, as the application folder holds them.
