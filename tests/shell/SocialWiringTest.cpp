@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <mutex>
 #include <nlohmann/json.hpp>
-#include <thread>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "drive/Driver.h"
 #include "fbook/Facebook.h"
@@ -22,41 +22,23 @@
 #include "game/shell/ConnectedServices.h"
 #include "game/shell/GameCanvas.h"
 #include "locale/UIMessageCodes.h"
+#include "platform/ScratchFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "play/PlaySession.h"
+#include "services/LoopbackService.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-constexpr int IN_MENU = 3;
-constexpr int IN_GAME = 4;
+using play::haveBakedPictures;
+using play::IN_GAME;
+using play::IN_MENU;
+
 constexpr int ZONE_SELECTION = 14;
 // Long enough for the login confirmation, which shows only after 3 s.
 constexpr int CONFIRMATION_FRAMES = 200;
-
-bool haveBakedPictures() {
-    return fs::exists(fs::path(FROTH_BUILD_DIR) / "pictures");
-}
-
-// A new data folder of this process, removed once the games on it have
-// ended: a game still empties its asset folder in the background until then.
-struct DataFolder {
-    DataFolder() {
-        static int n = 0;
-        path = fs::temp_directory_path() /
-               ("froth-social-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~DataFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
-    fs::path path;
-};
 
 struct Request {
     std::string path;
@@ -67,32 +49,14 @@ struct Request {
 // the test scripts it, and every request is written down.
 class WebService {
   public:
-    WebService() {
-        server_.Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(mutex_);
-            seen_.push_back({req.path, json::parse(req.body, nullptr, false)});
-            auto it = replies_.find(req.path);
-            res.status = it == replies_.end() ? 404 : 200;
-            res.set_content(it == replies_.end() ? "" : it->second, "application/json");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~WebService() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string base() const { return loopback_.base(); }
     void reply(const std::string& path, const json& body) {
-        std::lock_guard lock(mutex_);
-        replies_[path] = body.dump();
+        loopback_.reply(path, services_test::Scripted(200, body.dump()));
     }
     std::vector<Request> seenAt(const std::string& path) const {
-        std::lock_guard lock(mutex_);
         std::vector<Request> out;
-        for (const Request& r : seen_)
-            if (r.path == path) out.push_back(r);
+        for (const services_test::Seen& s : loopback_.seenAt(path))
+            out.push_back({s.path, json::parse(s.body, nullptr, false)});
         return out;
     }
 
@@ -118,12 +82,7 @@ class WebService {
     }
 
   private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-    mutable std::mutex mutex_;
-    std::vector<Request> seen_;
-    std::map<std::string, std::string> replies_;
+    services_test::LoopbackService loopback_;
 };
 
 // FROTH_SOCIAL_TOKEN for one test: the desktop's stand-in for the social app.
@@ -253,8 +212,10 @@ TEST(SocialSignIn, TheBrowserRoadLinksPostsAndIsRememberedOnTheNextStart) {
     WebService service;
     service.reply("/api/userinfo", linkedUser("fb-42", "Linked as Sam"));
     service.reply("/api/statuses", success("Status posted"));
-    const DataFolder folder;
-    const fs::path& data = folder.path;
+    // Removed once the games on it have ended: a game still empties its
+    // asset folder in the background until then.
+    const ScratchFolder folder("froth-social");
+    const fs::path& data = folder.path();
     std::string deviceId;
     {
         Game g(data, service);
@@ -308,8 +269,10 @@ TEST(SocialSignIn, TheAppRoadRegistersTheTokenThenLinks) {
                   {{"error_code", -1}, {"result", {{"message_code", 3003}, {"message", "ok"}}}});
     service.reply("/api/userinfo", linkedUser("fb-7", "Linked"));
     service.reply("/api/statuses", success("Status posted"));
-    const DataFolder folder;
-    const fs::path& data = folder.path;
+    // Removed once the games on it have ended: a game still empties its
+    // asset folder in the background until then.
+    const ScratchFolder folder("froth-social");
+    const fs::path& data = folder.path();
     Game g(data, service);
     acceptOpeningLogin(g);
 
@@ -333,8 +296,10 @@ TEST(SocialRepliesInAMatch, AreAnsweredThereAndTheMatchAndItsMusicGoOn) {
     if (!haveBakedPictures()) GTEST_SKIP() << "no baked pictures in the build";
     WebService service;
     service.reply("/api/userinfo", {{"error_code", 103}});
-    const DataFolder folder;
-    const fs::path& data = folder.path;
+    // Removed once the games on it have ended: a game still empties its
+    // asset folder in the background until then.
+    const ScratchFolder folder("froth-social");
+    const fs::path& data = folder.path();
     Game g(data, service);
     ASSERT_TRUE(g.intoMatch());
     ASSERT_TRUE(g.gameMusicPlays());

@@ -41,11 +41,11 @@ void LevelEnd::check() {
     }
     if (w.ai()->numberOfCups <= 0 && !isLose_ && s != MatchFields::STATE_LOSE &&
         s != MatchFields::STATE_SHOW_BONUS_UNLOCK_IMG) {
-        levelLostByRack();
+        levelLost();
     }
 }
 
-void LevelEnd::levelLostByRack() {
+void LevelEnd::levelLost() {
     world_.recordLongestStreak();
     ctx_.rms.GAME_PLAY_TIME += world_.levelTime;
     ctx_.rms.saveGameStats();
@@ -155,9 +155,6 @@ void LevelEnd::cycleLastSeconds(int deltaMs) {
         w.aitoxicityIncreases = 0;
         w.usertoxicityIncreases = 0;
         isLose_ = true;
-        w.recordLongestStreak();
-        ctx_.rms.GAME_PLAY_TIME += w.levelTime;
-        ctx_.rms.saveGameStats();
-        w.setState(MatchFields::STATE_LOSE);
+        levelLost();
     }
 }

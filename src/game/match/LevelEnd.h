@@ -28,7 +28,7 @@ class LevelEnd : public MatchScreen {
 
   private:
     void levelWon();
-    void levelLostByRack();
+    void levelLost();
     // The won level's figures: 100 points per second left.
     void timeBonus();
     void saveZoneRecords();
