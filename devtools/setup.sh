@@ -8,7 +8,7 @@ mapfile -t wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$root/devtools/pac
 if ! command -v dpkg-query >/dev/null 2>&1; then
   # Not Debian: nothing can be installed from here, so say what the build needs.
   if command -v cmake >/dev/null && command -v ninja >/dev/null && command -v pkg-config >/dev/null &&
-    pkg-config --exists sdl2 SDL2_image SDL2_ttf SDL2_mixer pixman-1 libunibreak libcurl libzip; then
+    pkg-config --exists sdl2 SDL2_image SDL2_ttf SDL2_mixer pixman-1 libpng libjpeg libunibreak libcurl libzip; then
     exit 0
   fi
   echo "Froth & Fame builds with these Debian packages (install their equivalents):" >&2
