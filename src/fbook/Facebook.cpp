@@ -114,8 +114,14 @@ std::string compact(const json& body) {
     return body.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+// The id is a real number, but every request carries it as the whole number
+// it is: "20", never "20.0", which a strictly typed service refuses.
+int gameIdNumber() {
+    return static_cast<int>(Facebook::GAME_ID);
+}
+
 std::string gameIdText() {
-    return std::to_string(static_cast<int>(Facebook::GAME_ID));
+    return std::to_string(gameIdNumber());
 }
 
 }  // namespace
@@ -211,7 +217,7 @@ void Facebook::callRegisterUserApi(const std::string& token) {
         return;
     }
     json body = {{"device_id", deviceId_},
-                 {"game_id", GAME_ID},
+                 {"game_id", gameIdNumber()},
                  {"user_access_token", token},
                  {"time_stamp", timeStamp_}};
     send("POST", "/api/registerUser", compact(body), Reply::RegisterUser);
@@ -221,7 +227,7 @@ void Facebook::getUserInfo() {
     json body = {{"device_id", deviceId_},
                  {"time_stamp", timeStamp_},
                  {"platform", PLATFORM},
-                 {"game_id", GAME_ID}};
+                 {"game_id", gameIdNumber()}};
     send("POST", "/api/userinfo", compact(body), Reply::UserInfo);
 }
 
@@ -230,7 +236,7 @@ void Facebook::updateStatus(const std::string& message) {
                  {"facebook_id", facebookId_ ? json(*facebookId_) : json(nullptr)},
                  {"message", message},
                  {"platform", PLATFORM},
-                 {"game_id", GAME_ID}};
+                 {"game_id", gameIdNumber()}};
     send("POST", "/api/statuses", compact(body), Reply::Status);
 }
 
@@ -239,7 +245,7 @@ void Facebook::updateScore(int score) {
                  {"facebook_id", facebookId_ ? json(*facebookId_) : json(nullptr)},
                  {"score", score},
                  {"platform", PLATFORM},
-                 {"game_id", GAME_ID}};
+                 {"game_id", gameIdNumber()}};
     send("POST", "/api/scores", compact(body), Reply::Score);
 }
 
@@ -254,7 +260,8 @@ void Facebook::send(const std::string& method, const std::string& path, std::str
     request.url = settings_.apiUrl + path;
     request.headers = {{"Content-Type", "application/json"}};
     request.body = std::move(body);
-    request.timeoutMs = settings_.requestTimeoutMs;
+    // No time limit of its own: a slow service's answer still links the device.
+    request.timeoutMs = platform::HttpRequest::NO_TIME_LIMIT;
     std::weak_ptr<Facebook*> alive = self_;
     out_.http.send(std::move(request), [alive, reply](const platform::HttpResponse& r) {
         if (auto self = alive.lock()) (*self)->onAnswer(r, reply);
@@ -305,10 +312,9 @@ void Facebook::dispatchReply(const std::string& body, Reply reply) {
             return;
         }
         auto message = result ? textMember(*result, "message") : std::nullopt;
-        if (!message) {
-            if (out_.boxes) out_.boxes->endWaiting();
-            return;
-        }
+        // Nothing to show: the waiting box stays until its own time-out or a box
+        // that replaces it.
+        if (!message) return;
         if (listener_) listener_->onDataRecieved(*message);
     } else if (code == USER_DOES_NOT_EXIST) {
         if (listener_) listener_->loginRequired();

@@ -31,7 +31,6 @@ struct SocialSettings {
     std::string registerationUrl;  // the registration site's base address
     std::string socialAppId;       // the game's id at the social network
     std::string facebookIdPlaceholder = "0";
-    int requestTimeoutMs = 15000;  // a stalled service ends as one that did not answer
 };
 
 class Facebook {

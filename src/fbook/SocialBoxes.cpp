@@ -11,9 +11,3 @@ void DialogSocialBoxes::askLoginConfirmation() {
 void DialogSocialBoxes::showWaiting() {
     box_.None(locale_.getMessage(UIMessageCodes::FB_SYNC_MESSAGE));
 }
-
-void DialogSocialBoxes::endWaiting() {
-    if (!box_.isPopUpGenerated() || !box_.textIs(UIMessageCodes::FB_SYNC_MESSAGE)) return;
-    box_.NO = false;
-    box_.YES = true;
-}

@@ -12,9 +12,6 @@ class SocialBoxes {
     virtual void askLoginConfirmation() = 0;
     // "Synchronizing with Server...", a box without buttons.
     virtual void showWaiting() = 0;
-    // A success that brought nothing to show: the waiting box goes as at its
-    // time-out (its yes is set, and whoever answers it closes it).
-    virtual void endWaiting() = 0;
 };
 
 class DialogSocialBoxes final : public SocialBoxes {
@@ -22,7 +19,6 @@ class DialogSocialBoxes final : public SocialBoxes {
     DialogSocialBoxes(MyDialogBox& box, const Locale& locale) : box_(box), locale_(locale) {}
     void askLoginConfirmation() override;
     void showWaiting() override;
-    void endWaiting() override;
 
   private:
     MyDialogBox& box_;

@@ -14,7 +14,8 @@ struct HttpRequest {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
-    int timeoutMs = 15000;
+    static constexpr int NO_TIME_LIMIT = 0;
+    int timeoutMs = 15000;  // NO_TIME_LIMIT waits as long as the connection lives
 };
 
 struct HttpResponse {

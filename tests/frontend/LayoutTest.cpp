@@ -202,6 +202,16 @@ TEST_P(Layout, GalleriesShowThreeCardsInsideTheFrame) {
     }
 }
 
+TEST_P(Layout, TheLanguageListEndsHalfAGapBelowItsLastButton) {
+    rig->menu->onFire(nullptr, MainMenuScreen::ITEM_MAIN_MENU_LANGUAGE_SCLECTION);
+    ASSERT_EQ(rig->screen(), GameMenu::STATE_LANGUAGE_SELECTION);
+    const auto& screen = *rig->menu->shared().language;
+    const int g = I(rig->constants.LANG_SEL_MENU_ITEM_PADDING_Y);
+    // Half a gap cut to whole pixels: on an odd gap (1920x1080's 35) one less
+    // than the whole-number sum.
+    EXPECT_EQ(screen.getListHeight(), screen.current().menuItemOriginalPositionY.back() + g / 2);
+}
+
 TEST_P(Layout, EveryLanguageCanBeScrolledToAndPicked) {
     auto& s = rig->menu->shared();
     for (int lang = 0; lang < LanguageScreen::TOTAL_ITEM_ICON; ++lang) {

@@ -342,6 +342,30 @@ TEST(Galleries, APictureWonShowsInItsViewerAfterARestart) {
     EXPECT_EQ(rig.rms.BONUS_UNLOCK_ARRAY[4], 0);
 }
 
+TEST(Galleries, OnlyTheBonusGallerysBackButtonClearsTheKeySets) {
+    struct Case {
+        int screen;
+        int button;
+        int after;
+        bool keysCleared;
+    };
+    const Case cases[] = {
+        {GameMenu::STATE_HALL_OF_FAME, GalleryScreen::ITEM_VELMORA_BACK_BTN,
+         GameMenu::STATE_MAIN_MENU, false},
+        {GameMenu::STATE_BONUS_CUP_SCREEN, GalleryScreen::ITEM_BONUS_BACK_BTN,
+         GameMenu::STATE_HALL_OF_FAME, true},
+    };
+    for (const Case& c : cases) {
+        MenuRig rig;
+        rig.settle();
+        rig.menu->setScreenState(c.screen);
+        rig.canvas.keyHeld = Codes::keyUP;
+        rig.menu->onFire(nullptr, c.button);
+        EXPECT_EQ(rig.screen(), c.after) << "from " << c.screen;
+        EXPECT_EQ(rig.canvas.keyHeld == 0, c.keysCleared) << "from " << c.screen;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -28,7 +28,6 @@ class RecordingBoxes : public SocialBoxes {
   public:
     void askLoginConfirmation() override { events.push_back("ask-confirm"); }
     void showWaiting() override { events.push_back("waiting"); }
-    void endWaiting() override { events.push_back("end-waiting"); }
     std::vector<std::string> events;
 };
 
@@ -57,7 +56,6 @@ class SocialClientTest : public ::testing::Test {
         s.apiUrl = apiUrl;
         s.registerationUrl = "https://register.example";
         s.socialAppId = "app-7";
-        s.requestTimeoutMs = 400;
         Facebook::Outside out{over ? *over : http,
                               files,
                               signOn,
@@ -110,6 +108,8 @@ TEST_F(SocialClientTest, BrowserRoadLinksPostsAndIsRememberedOnTheNextStart) {
     EXPECT_EQ(info[0].method, "POST");
     EXPECT_EQ(info[0].contentType, "application/json");
     EXPECT_EQ(info[0].body.find(' '), std::string::npos);  // compact
+    // The id is the JSON integer 20, not the real 20.0.
+    EXPECT_NE(info[0].body.find(R"("game_id":20,)"), std::string::npos) << info[0].body;
     EXPECT_EQ(json::parse(info[0].body), json({{"device_id", "123"},
                                                {"time_stamp", "456"},
                                                {"platform", "android"},
@@ -235,7 +235,8 @@ TEST_F(SocialClientTest, BadRepliesToAStatusPost) {
         {"302", {302, "<html>moved</html>"}, {}, {}},
         {"302 with a reply", {302, ok}, {"data:ok"}, {}},
         {"201", {201, ok}, {kText91, "data:ok"}, {}},
-        {"stalled", {200, ok, 1500}, {kText91}, {}},
+        // No time limit of its own: a slow answer still arrives.
+        {"slow", {200, ok, 1500}, {"data:ok"}, {}},
         {"not JSON", {200, "<html>"}, {}, {}},
         {"null", {200, "null"}, {}, {}},
         {"an array", {200, "[1,2]"}, {}, {}},
@@ -246,15 +247,11 @@ TEST_F(SocialClientTest, BadRepliesToAStatusPost) {
         {"message of a wrong type", {200, R"({"error_code":7,"error_message":5})"}, {kText91}, {}},
         {"no code", {200, R"({"result":{"message":"ok"}})"}, {kText91}, {}},
         {"code of a wrong type", {200, R"({"error_code":{"a":1}})"}, {kText91}, {}},
-        {"result not an object", {200, R"({"error_code":-1,"result":"ok"})"}, {}, {"end-waiting"}},
-        {"message a number",
-         {200, R"({"error_code":-1,"result":{"message":3}})"},
-         {},
-         {"end-waiting"}},
-        {"empty message",
-         {200, R"({"error_code":-1,"result":{"message":""}})"},
-         {},
-         {"end-waiting"}},
+        // A success without a message reaches no listener and leaves the waiting box.
+        {"no result", {200, R"({"error_code":-1})"}, {}, {}},
+        {"result not an object", {200, R"({"error_code":-1,"result":"ok"})"}, {}, {}},
+        {"message a number", {200, R"({"error_code":-1,"result":{"message":3}})"}, {}, {}},
+        {"empty message", {200, R"({"error_code":-1,"result":{"message":""}})"}, {}, {}},
         {"huge", {200, std::string(2 << 20, ' ') + ok}, {kText91}, {}},
     };
     auto fb = client(service.base());
@@ -296,6 +293,9 @@ TEST_F(SocialClientTest, TheTokenTravelsOnlyEncryptedOrToThisMachine) {
         {"http://localhost:81/x", true},
         {"http://[::1]:80", true},
         {"http://api.example", false},
+        {"http://10.1.2.3", false},
+        {"http://192.168.0.7:8080", false},
+        {"http://128.0.0.1", false},
         {"http://127.0.0.1.example.com", false},
         {"http://127.0.0.1@api.example", false},
         {"http://localhost.example", false},

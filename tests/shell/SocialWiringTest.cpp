@@ -334,14 +334,15 @@ TEST(SocialRepliesInAMatch, AreAnsweredThereAndTheMatchAndItsMusicGoOn) {
     EXPECT_TRUE(g.gameMusicPlays());
     EXPECT_EQ(g.canvas().socialLinkState(), 0);
 
-    // A success with nothing to show ends the waiting box at once, and the
-    // waiting box's own time-out ends it when no reply comes.
+    // A success with nothing to show reaches no listener: the waiting box
+    // stays until its own time-out ends it, and the match's music comes back.
     service.reply("/api/userinfo", {{"error_code", -1}});
+    const size_t asked = service.seenAt("/api/userinfo").size();
     g.canvas().facebook().getUserInfo();
     g.canvas().dialogBox().None(g.text(UIMessageCodes::FB_SYNC_MESSAGE));
-    ASSERT_TRUE(g.until([&] { return !g.boxOpen(); }));
-    EXPECT_TRUE(g.gameMusicPlays());
-    g.canvas().dialogBox().None(g.text(UIMessageCodes::FB_SYNC_MESSAGE));
+    ASSERT_TRUE(g.until([&] { return service.seenAt("/api/userinfo").size() > asked; }));
+    g.frames(20);
+    EXPECT_TRUE(g.boxShows(UIMessageCodes::FB_SYNC_MESSAGE));
     EXPECT_TRUE(g.until([&] { return !g.boxOpen(); }, 1000));
     EXPECT_TRUE(g.gameMusicPlays());
     EXPECT_EQ(g.status()["canvasState"], IN_GAME);

@@ -262,19 +262,27 @@ void GalleryScreen::fire(MenuActor* item, int id) {
             if (kind_.hasBonusButton) s_.menu.setScreenState(GameMenu::STATE_BONUS_CUP_SCREEN);
             break;
         default:
-            if (id == kind_.ownBackId) back();
+            if (id != kind_.ownBackId) break;
+            leave();
+            // The bonus gallery's back button clears the key sets; the Hall of
+            // Fame's leaves them as they are.
+            if (!kind_.hasBonusButton) ctx().canvas.resetKeys();
             break;
     }
 }
 
 void GalleryScreen::back() {
+    leave();
+    ctx().canvas.resetKeys();
+}
+
+void GalleryScreen::leave() {
     if (kind_.hasBonusButton) {
         if (ctx().services) ctx().services->showAds();
         s_.menu.setScreenState(GameMenu::STATE_MAIN_MENU);
     } else {
         s_.menu.setScreenState(GameMenu::STATE_HALL_OF_FAME);
     }
-    ctx().canvas.resetKeys();
 }
 
 void GalleryScreen::releaseBonusButton() {

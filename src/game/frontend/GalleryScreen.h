@@ -94,6 +94,9 @@ class GalleryScreen : public MenuScreen {
 
   private:
     void initGallery();
+    // Where this gallery's back goes: the main menu after an interstitial, or
+    // from the bonus gallery the Hall of Fame.
+    void leave();
     bool inTouchArea(int x, int y) const;
     void releaseBacks(Buttons& k, int x, int y);
     void releaseArrows(Buttons& k, Build& b, int x, int y);

@@ -38,7 +38,9 @@ void LanguageScreen::initMenuLanguageItem() {
         b->totalMenuItemList.push_back(std::move(item));
         listHeight += h + g;
     }
-    listHeight -= h + g / 2;
+    // The last button's y plus half a gap, cut to whole pixels: one less than
+    // whole-number arithmetic would give when the gap is odd.
+    listHeight = static_cast<int>(listHeight - (h + g / 2.0));
     maxScrollValue_ = listHeight > box.height ? listHeight - box.height : 0;
     scrollingAmount_ = 0;
     b_.replace(b);

@@ -47,6 +47,9 @@ class LanguageScreen : public MenuScreen {
     const Build& current() const { return *b_.pin(); }
     // Shows or hides each language button by the list window, as drawing does.
     void layoutList();
+    // The list's height: the last button's y plus half a gap; the list scrolls
+    // by what of it lies below its box.
+    int getListHeight() const { return listHeight; }
 
   private:
     void choose(int index);
