@@ -412,12 +412,22 @@ TEST(Codes, LevelRules) {
     struct Level {
         int id, zone, place, seconds;
     };
+    // Every level: a clock that runs a few seconds long or short changes
+    // which throws win it.
     const Level levels[] = {
         {Constants::CASINO_LEVEL_ONE, 1, 1, 70},
+        {Constants::CASINO_LEVEL_TWO, 1, 2, 70},
+        {Constants::CASINO_LEVEL_THREE, 1, 3, 65},
+        {Constants::CASINO_LEVEL_FOUR, 1, 4, 60},
         {Constants::CASINO_LEVEL_FIVE, 1, 5, 50},
         {Constants::BAR_LEVEL_ONE, 2, 1, 90},
+        {Constants::BAR_LEVEL_TWO, 2, 2, 85},
+        {Constants::BAR_LEVEL_THREE, 2, 3, 70},
+        {Constants::BAR_LEVEL_FOUR, 2, 4, 65},
         {Constants::BAR_LEVEL_FIVE, 2, 5, 60},
         {Constants::BACK_STREET_LEVEL_ONE, 3, 1, 130},
+        {Constants::BACK_STREET_LEVEL_TWO, 3, 2, 115},
+        {Constants::BACK_STREET_LEVEL_THREE, 3, 3, 100},
         {Constants::BACK_STREET_LEVEL_FOUR, 3, 4, 94},
         {Constants::BACK_STREET_LEVEL_FIVE, 3, 5, 93},
     };

@@ -219,6 +219,33 @@ TEST_F(LocaleTest, TextsComeFromTheSavedLanguage) {
     EXPECT_EQ(again.getMessage(UIMessageCodes::HELP), "Help\r");
 }
 
+TEST_F(LocaleTest, EachLanguageReadsTheTableInThatLanguage) {
+    struct Case {
+        int index;
+        const char* language;
+        const char* help;  // the word for "Help", in that language
+        const char* about;
+    };
+    const Case cases[] = {
+        {Locale::ENGLISH_LANGUAGE, "en_US", "Help\r", "About\r"},
+        {Locale::RUSSIAN_LANGUAGE, "Russian", "Помощь\r", "Об игре\r"},
+        {Locale::CHINESE_LANGUAGE, "Chinese", "帮助\r", "关于\r"},
+        {Locale::FRENCH_LANGUAGE, "French", "Aide\r", "À propos\r"},
+        {Locale::SPANISH_LANGUAGE, "Spanish", "Ayuda\r", "Acerca de\r"},
+        {Locale::ITALIAN_LANGUAGE, "Italian", "Aiuto\r", "Info\r"},
+    };
+    const platform::Files f = files();
+    GameRMS rms(f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        rms.saveLanguageIndex(c.index);
+        Locale locale(f, rms);
+        EXPECT_EQ(locale.language, c.language);
+        EXPECT_EQ(locale.getMessage(UIMessageCodes::HELP), c.help);
+        EXPECT_EQ(locale.getMessage(UIMessageCodes::ABOUT), c.about);
+    }
+}
+
 TEST_F(LocaleTest, AnUnreadableTableFallsBackToEnglish) {
     fs::remove(root / "app/data/lang/UIResources_Russian.txt");
     const platform::Files f = files();

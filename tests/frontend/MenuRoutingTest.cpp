@@ -224,6 +224,10 @@ TEST(PauseMenu, QuitAsksOnTheFirstAndEveryFourthQuitWhileNothingIsWon) {
     }
     EXPECT_EQ(asked, (std::vector<bool>{true, false, false, false, true, false}));
     EXPECT_EQ(rig.rms.QUIT_TO_MENU_COUNTER, 2);
+    // Every quit, asked or plain, is saved at once.
+    GameRMS saved(rig.platform.files());
+    saved.loadCountersAndBooleans();
+    EXPECT_EQ(saved.QUIT_TO_MENU_COUNTER, 2);
     EXPECT_EQ(rig.match->quits, 4);
     EXPECT_EQ(rig.rms.GAME_PLAY_TIME, 4 * 7);
 }
@@ -238,6 +242,9 @@ TEST(PauseMenu, OnceAPictureIsWonQuitNeverAsks) {
             EXPECT_FALSE(rig.iconDialog().isPopUpGenerated());
         }
         EXPECT_EQ(rig.rms.QUIT_TO_MENU_COUNTER, 5);
+        GameRMS saved(rig.platform.files());
+        saved.loadCountersAndBooleans();
+        EXPECT_EQ(saved.QUIT_TO_MENU_COUNTER, 5);
     }
 }
 

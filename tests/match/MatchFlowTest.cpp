@@ -134,6 +134,13 @@ TEST_F(Flow, TheClockTicksAtOnceAfterLoadingAndRunsOut) {
     EXPECT_EQ(w.timeLeft, 49);
     EXPECT_EQ(w.timeDisplay, "49");
     w.user()->state = Actor::STATE_WAIT;
+    // A second goes once more than 1000 ms have passed, not at 1000.
+    run.host.lastSaved = run.t.platform.currentTimeMillis();
+    run.frame(1000);
+    EXPECT_EQ(w.timeLeft, 49);
+    run.frame(1);
+    EXPECT_EQ(w.timeLeft, 48);
+    EXPECT_EQ(run.host.lastSaved, run.t.platform.currentTimeMillis());
     w.timeLeft = 10;
     w.aitoxicityIncreases = 100;
     run.frames(70);

@@ -5,6 +5,7 @@
 // files finds all of it kept. Needs the baked pictures of the build.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "database/GameRMS.h"
@@ -90,11 +91,20 @@ TEST(WholeGame, AllFifteenLevelsAreWonByTapsAndKeptAfterARestart) {
         ASSERT_TRUE(s.toMainMenu());
         GameRMS& rms = s.ctx().rms;
         EXPECT_EQ(rms.ZONE_UNLOCK, 1);
+        // The zones open as they are won: the next one once a zone's fifth
+        // level is won, not a level later.
+        std::map<int, int> openAtWin;
         for (int step = 0; step < 200000 && !levelsWon.count(15); ++step) {
             const int zone = std::min(rms.ZONE_UNLOCK, 3) - 1;
             oneStep(s, zone, levelsWon);
+            for (int level : levelsWon) openAtWin.try_emplace(level, rms.ZONE_UNLOCK);
         }
         EXPECT_EQ(levelsWon.size(), 15u);
+        for (const auto& [level, open] : openAtWin)
+            EXPECT_EQ(open, level < 5    ? 1
+                            : level < 10 ? 2
+                                         : 3)
+                << "zones open after level " << level;
         EXPECT_EQ(rms.ZONE_UNLOCK, 3);
         EXPECT_EQ(rms.ZONE1_COUNTER, 1);
         EXPECT_EQ(rms.ZONE2_COUNTER, 1);

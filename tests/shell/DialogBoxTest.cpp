@@ -173,3 +173,20 @@ TEST(DialogBoxOpening, ClosingTheRateUsQuestionAnsweredNoMovesTheMatchOn) {
     EXPECT_TRUE(g.log.has("match.switchToNextLevel"));
     EXPECT_FALSE(box.NO);
 }
+
+TEST(DialogBoxOpening, WithBothBoxesOpenOnlyThePlainBoxAdvances) {
+    Boxes g;
+    const auto waiting = g.canvas().context().locale.getMessage(UIMessageCodes::FB_SYNC_MESSAGE);
+    g.icon().None(std::string("picture box"));
+    g.plain().None(waiting);
+    // A box without buttons answers yes by itself after more than 10 s; only
+    // the plain box's clock runs while both are open.
+    const int tenSeconds = 10000 / GameRun::FRAME_MS + 2;
+    g.frames(tenSeconds);
+    EXPECT_FALSE(g.plain().isPopUpGenerated());
+    ASSERT_TRUE(g.icon().isPopUpGenerated());
+    EXPECT_FALSE(g.icon().YES) << "the picture box's clock ran while the plain box was open";
+    EXPECT_LT(g.icon().timeForNonePopup, 2 * GameRun::FRAME_MS);
+    g.frames(tenSeconds);
+    EXPECT_TRUE(g.icon().YES || !g.icon().isPopUpGenerated());
+}
