@@ -10,9 +10,9 @@ class Bitmap;
 
 struct CanvasShared {
     int canvasState = 0;
-    int keyPressed = 0;  // the frame's last key only
-    int keyHeld = 0;
-    int keyReleased = 0;
+    int keysPressed = 0;   // the frame's last key only
+    int keysHold = 0;      // pressed and not yet released
+    int keysReleased = 0;  // the last key released
 
     bool isPressed = false;     // a finger is down
     bool isStop = false;        // the application is in the background
@@ -30,19 +30,19 @@ struct CanvasShared {
     int forthX = 0;
     int forthY = 0;
 
-    bool keyWasPressed(int mask) const { return (keyPressed & mask) != 0; }
-    bool keyIsHeld(int mask) const { return (keyHeld & mask) != 0; }
+    bool keyWasPressed(int mask) const { return (keysPressed & mask) != 0; }
+    bool keyIsHeld(int mask) const { return (keysHold & mask) != 0; }
     // Takes a key the caller has acted on out of the frame's pressed set only.
-    void resetKey(int mask) { keyPressed &= ~mask; }
-    void resetKeys() { keyPressed = keyHeld = keyReleased = 0; }
+    void resetKey(int mask) { keysPressed &= ~mask; }
+    void resetKeys() { keysPressed = keysHold = keysReleased = 0; }
     // A press replaces the whole pressed set; a release replaces the released set.
     void keyPressedForTouch(int code) {
-        keyPressed = getKeyState(code);
-        keyHeld |= keyPressed;
+        keysPressed = getKeyState(code);
+        keysHold |= keysPressed;
     }
     void keyReleasedForTouch(int code) {
-        keyReleased = getKeyState(code);
-        keyHeld &= ~keyReleased;
+        keysReleased = getKeyState(code);
+        keysHold &= ~keysReleased;
     }
     // Strictly inside: a point on an edge is outside.
     static bool isPointedInRegion(int px, int py, int x, int y, int w, int h) {

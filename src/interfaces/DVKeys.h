@@ -1,10 +1,12 @@
 #pragma once
-// Device key codes and the key bits they set. The masks are fixed numbers, the
-// same on every screen size; a code maps to at most one mask, and every code,
+// Device key codes and the key bits they set. The masks are the `key*` masks
+// of the layout constants; a code maps to at most one mask, and every code,
 // mapped or not, also sets the sign bit `keyANY`.
 #include <array>
 #include <cstdint>
 #include <utility>
+
+#include "constants/Codes.h"
 
 struct DVKeys {
     static constexpr int pdKeyUP = 1;
@@ -50,84 +52,48 @@ struct DVKeys {
     static constexpr int pdKeyLock = 268632064;
 };
 
-// The key masks by bit number, as the layout constants also name them.
-namespace keybits {
-constexpr int bit(int n) {
-    return static_cast<int>(1u << n);
-}
-constexpr int keyUP = bit(0);
-constexpr int keyDOWN = bit(1);
-constexpr int keyRIGHT = bit(2);
-constexpr int keyLEFT = bit(3);
-constexpr int keyFIRE = bit(4);
-constexpr int keyNUM0 = bit(5);
-constexpr int keySTAR = bit(15);
-constexpr int keyPOUND = bit(16);
-constexpr int keyLEFTSOFT = bit(17);
-constexpr int keyRIGHTSOFT = bit(18);
-constexpr int keyMENU = bit(21);
-constexpr int keySPACE = bit(22);
-constexpr int keyBACKSPACE = bit(23);
-constexpr int keyENTER = bit(24);
-constexpr int keyALT = bit(25);
-constexpr int keyEND = bit(26);
-constexpr int keyESCAPE = bit(27);
-constexpr int keySEND = bit(28);
-constexpr int keyDELETE = bit(29);
-constexpr int keySELECT = bit(30);
-constexpr int keyANY = bit(31);
-// These share their bits with the first ten masks.
-constexpr int keyB = keyUP;
-constexpr int keyT = keyDOWN;
-constexpr int keyJ = keyRIGHT;
-constexpr int keyQ = keyFIRE;
-constexpr int keyBBVOLUP = bit(6);
-constexpr int keyBBVOLDOWN = bit(7);
-constexpr int keyDial = bit(8);
-}  // namespace keybits
-
 // The mask a device key code sets, with `keyANY` added; an unknown code gives
 // `keyANY` alone.
 constexpr int getKeyState(int code) {
-    using namespace keybits;
+    using C = Codes;
     constexpr std::array<std::pair<int, int>, 34> table{{
-        {DVKeys::pdKeyUP, keyUP},
-        {DVKeys::pdKeyDOWN, keyDOWN},
-        {DVKeys::pdKeyLEFT, keyLEFT},
-        {DVKeys::pdKeyRIGHT, keyRIGHT},
-        {DVKeys::pdKeyFIRE, keyFIRE},
-        {DVKeys::pdKeyRIGHTSOFT, keyRIGHTSOFT},
-        {DVKeys::pdKey0, keyNUM0},
-        {DVKeys::pdKey1, bit(6)},
-        {DVKeys::pdKey2, bit(7)},
-        {DVKeys::pdKeyT, keyT},
-        {DVKeys::pdKey3, bit(8)},
-        {DVKeys::pdKey4, bit(9)},
-        {DVKeys::pdKey5, bit(10)},
-        {DVKeys::pdKey6, bit(11)},
-        {DVKeys::pdKey7, bit(12)},
-        {DVKeys::pdKey8, bit(13)},
-        {DVKeys::pdKey9, bit(14)},
-        {DVKeys::pdKeySTAR, keySTAR},
-        {DVKeys::pdKeyPOUND, keyPOUND},
-        {DVKeys::pdKeyJ, keyJ},
-        {DVKeys::pdKeyVolUp, keyBBVOLUP},
-        {DVKeys::pdKeyVolDown, keyBBVOLDOWN},
-        {DVKeys::pdKeyMENU, keyMENU},
-        {DVKeys::pdKeySPACE, keySPACE},
-        {DVKeys::pdKeyBACKSPACE, keyBACKSPACE},
-        {DVKeys::pdKeyENTER, keyENTER},
-        {DVKeys::pdKeyALT, keyALT},
-        {DVKeys::pdKeyEND, keyEND},
-        {DVKeys::pdKeyESCAPE, keyESCAPE},
-        {DVKeys::pdKeySEND, keySEND},
-        {DVKeys::pdKeyDELETE, keyDELETE},
+        {DVKeys::pdKeyUP, C::keyUP},
+        {DVKeys::pdKeyDOWN, C::keyDOWN},
+        {DVKeys::pdKeyLEFT, C::keyLEFT},
+        {DVKeys::pdKeyRIGHT, C::keyRIGHT},
+        {DVKeys::pdKeyFIRE, C::keyFIRE},
+        {DVKeys::pdKeyRIGHTSOFT, C::keyRIGHTSOFT},
+        {DVKeys::pdKey0, C::keyNUM0},
+        {DVKeys::pdKey1, C::keyNUM1},
+        {DVKeys::pdKey2, C::keyNUM2},
+        {DVKeys::pdKeyT, C::keyT},
+        {DVKeys::pdKey3, C::keyNUM3},
+        {DVKeys::pdKey4, C::keyNUM4},
+        {DVKeys::pdKey5, C::keyNUM5},
+        {DVKeys::pdKey6, C::keyNUM6},
+        {DVKeys::pdKey7, C::keyNUM7},
+        {DVKeys::pdKey8, C::keyNUM8},
+        {DVKeys::pdKey9, C::keyNUM9},
+        {DVKeys::pdKeySTAR, C::keySTAR},
+        {DVKeys::pdKeyPOUND, C::keyPOUND},
+        {DVKeys::pdKeyJ, C::keyJ},
+        {DVKeys::pdKeyVolUp, C::keyBBVOLUP},
+        {DVKeys::pdKeyVolDown, C::keyBBVOLDOWN},
+        {DVKeys::pdKeyMENU, C::keyMENU},
+        {DVKeys::pdKeySPACE, C::keySPACE},
+        {DVKeys::pdKeyBACKSPACE, C::keyBACKSPACE},
+        {DVKeys::pdKeyENTER, C::keyENTER},
+        {DVKeys::pdKeyALT, C::keyALT},
+        {DVKeys::pdKeyEND, C::keyEND},
+        {DVKeys::pdKeyESCAPE, C::keyESCAPE},
+        {DVKeys::pdKeySEND, C::keySEND},
+        {DVKeys::pdKeyDELETE, C::keyDELETE},
         // pdKeyP has the same value as pdKeySELECT, so both give keySELECT.
-        {DVKeys::pdKeySELECT, keySELECT},
-        {DVKeys::pdKeyQ, keyQ},
-        {DVKeys::pdkeyDial, keyDial},
+        {DVKeys::pdKeySELECT, C::keySELECT},
+        {DVKeys::pdKeyQ, C::keyQ},
+        {DVKeys::pdkeyDial, C::keyDial},
     }};
-    int mask = keyANY;
+    int mask = C::keyANY;
     for (const auto& [c, m] : table) {
         if (c == code) {
             mask |= m;

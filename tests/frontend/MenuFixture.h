@@ -152,7 +152,7 @@ struct MenuRig : TestContext {
         frame();
     }
     void back() {
-        canvas.keyPressed = Codes::keyRIGHTSOFT;
+        canvas.keysPressed = Codes::keyRIGHTSOFT;
         frame();
     }
     int screen() const { return menu->screenState(); }

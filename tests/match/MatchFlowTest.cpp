@@ -64,7 +64,7 @@ TEST_F(Flow, AimingTurnsTheMarkersIntoAThrow) {
         EXPECT_EQ(w.state, MatchFields::STATE_USER_PLAYING);
         EXPECT_EQ(w.user()->state, Actor::STATE_THROW_BALL);
         EXPECT_EQ(w.directionX, static_cast<int>(c.DIRECTION_BAR_X));
-        Ball expected({12, 31, 27}, nullptr);
+        Ball expected(BallTuning{12, 31, 27});
         expected.calculateVelocityAndAngle(k.height, 2 * k.range);
         EXPECT_EQ(w.user()->getBall().angle, expected.angle);
         EXPECT_TRUE(w.user()->getBall().throwBall);

@@ -26,9 +26,7 @@ inline Landing landingOf(const Constants& c, int directionX, int velocityY, int 
         directionX - static_cast<int>(c.CANVAS_WIDTH / 2) - static_cast<int>(c.BALL_WIDTH_PADDING);
     const int zeroLine = static_cast<int>(c.BALL_HEIGHT_RANGE);
     const int height = velocityY <= zeroLine ? zeroLine - velocityY : 40;
-    Ball ball({static_cast<int>(c.SPPED_OF_BALL), static_cast<int>(c.PLAYER_BALL_DIAMETER),
-               static_cast<int>(c.AI_BALL_DIAMETER)},
-              nullptr);
+    Ball ball(BallTuning::of(c));
     ball.direction = Ball::DIRECTION_TOWORD_AI;
     ball.setBallDiameter(static_cast<int>(c.PLAYER_BALL_DIAMETER));
     ball.startingXY(static_cast<int>(c.PLAYER_BALL_X), static_cast<int>(c.PLAYER_BALL_Y));

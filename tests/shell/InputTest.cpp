@@ -8,7 +8,7 @@
 #include "shell/ShellFixture.h"
 
 using namespace shelltest;
-using namespace keybits;
+using C = Codes;
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST(TouchRouting, AnOpenBoxTakesEveryTouchAndTheMenusDoNotAdvance) {
     canvas.dialogBox().Alert(std::string("Cheers!"));
     game.platform->pointerDown(10, 10);
     game.platform->pointerMove(40, 10);
-    EXPECT_EQ(canvas.shared().keyPressed, 0);  // no drag key while a box is open
+    EXPECT_EQ(canvas.shared().keysPressed, 0);  // no drag key while a box is open
     game.platform->pointerUp(40, 10);
     EXPECT_EQ(game.log.count("menu.pointer"), 0);
     game.frames(1);
@@ -71,20 +71,20 @@ TEST(KeyBits, ADragPressesTheKeyAgainstItsMotionOnceTheFingerLifts) {
     game.frames(1);  // a finger is down: the keys wait
     EXPECT_FALSE(game.log.has("menu.processKeys"));
     game.platform->pointerUp(130, 100);
-    EXPECT_EQ(keys.keyPressed, keyLEFT | keyANY);
+    EXPECT_EQ(keys.keysPressed, C::keyLEFT | C::keyANY);
     game.frames(1);
     EXPECT_TRUE(game.log.has("menu.processKeys"));
-    EXPECT_EQ(keys.keyPressed, 0);
+    EXPECT_EQ(keys.keysPressed, 0);
 
     // Right and down: the later (vertical) press replaces the pressed set.
     game.platform->pointerDown(100, 100);
     game.platform->pointerMove(120, 130);
     game.platform->pointerUp(120, 130);
-    EXPECT_EQ(keys.keyPressed, keyUP | keyANY);
-    EXPECT_EQ(keys.keyHeld, keyLEFT | keyUP | keyANY);
+    EXPECT_EQ(keys.keysPressed, C::keyUP | C::keyANY);
+    EXPECT_EQ(keys.keysHold, C::keyLEFT | C::keyUP | C::keyANY);
     // Moves without a finger down change nothing.
     game.platform->pointerMove(10, 10);
-    EXPECT_EQ(keys.keyPressed, keyUP | keyANY);
+    EXPECT_EQ(keys.keysPressed, C::keyUP | C::keyANY);
 }
 
 TEST(KeyBits, TheCodeTableGivesEachCodeItsMaskAndAlwaysKeyAny) {
@@ -93,30 +93,30 @@ TEST(KeyBits, TheCodeTableGivesEachCodeItsMaskAndAlwaysKeyAny) {
         int mask;
     };
     const Case cases[] = {
-        {DVKeys::pdKeyRIGHTSOFT, keyRIGHTSOFT | keyANY},
-        {DVKeys::pdKeyBACK, keyANY},
-        {0, keyANY},
-        {DVKeys::pdKeyT, keyDOWN | keyANY},
-        {DVKeys::pdKeyP, keySELECT | keyANY},
-        {DVKeys::pdKeyQ, keyFIRE | keyANY},
-        {DVKeys::pdKeyUP, keyB | keyANY},
-        {DVKeys::pdKeyLEFTSOFT, keyANY},
-        {DVKeys::pdKey9, bit(14) | keyANY},
-        {DVKeys::pdkeyDial, bit(8) | keyANY},
+        {DVKeys::pdKeyRIGHTSOFT, C::keyRIGHTSOFT | C::keyANY},
+        {DVKeys::pdKeyBACK, C::keyANY},
+        {0, C::keyANY},
+        {DVKeys::pdKeyT, C::keyDOWN | C::keyANY},
+        {DVKeys::pdKeyP, C::keySELECT | C::keyANY},
+        {DVKeys::pdKeyQ, C::keyFIRE | C::keyANY},
+        {DVKeys::pdKeyUP, C::keyB | C::keyANY},
+        {DVKeys::pdKeyLEFTSOFT, C::keyANY},
+        {DVKeys::pdKey9, C::keyNUM9 | C::keyANY},
+        {DVKeys::pdkeyDial, C::keyNUM3 | C::keyANY},
     };
     for (const Case& c : cases) EXPECT_EQ(getKeyState(c.code), c.mask) << c.code;
 
     CanvasShared keys;
     keys.keyPressedForTouch(DVKeys::pdKeyQ);
     keys.keyPressedForTouch(DVKeys::pdKeyLEFT);
-    EXPECT_EQ(keys.keyPressed, keyLEFT | keyANY);  // only the second press
-    EXPECT_EQ(keys.keyHeld, keyLEFT | keyFIRE | keyANY);
+    EXPECT_EQ(keys.keysPressed, C::keyLEFT | C::keyANY);  // only the second press
+    EXPECT_EQ(keys.keysHold, C::keyLEFT | C::keyFIRE | C::keyANY);
     keys.keyReleasedForTouch(DVKeys::pdKeyLEFT);
-    EXPECT_EQ(keys.keyHeld, keyFIRE);
+    EXPECT_EQ(keys.keysHold, C::keyFIRE);
     keys.keyPressedForTouch(DVKeys::pdKeyQ);
-    keys.resetKey(keyFIRE);
-    EXPECT_EQ(keys.keyPressed, keyANY);
-    EXPECT_TRUE(keys.keyIsHeld(keyFIRE));
+    keys.resetKey(C::keyFIRE);
+    EXPECT_EQ(keys.keysPressed, C::keyANY);
+    EXPECT_TRUE(keys.keyIsHeld(C::keyFIRE));
     EXPECT_FALSE(CanvasShared::isPointedInRegion(0, 5, 0, 0, 10, 10));
     EXPECT_TRUE(CanvasShared::isPointedInRegion(1, 9, 0, 0, 10, 10));
 }
@@ -129,7 +129,7 @@ TEST(BackKey, AnswersABoxWithButtonsAndOtherwiseActsAsTheRightSoftKey) {
     canvas.backKey();
     EXPECT_TRUE(box.NO);
     EXPECT_FALSE(box.YES);
-    EXPECT_EQ(canvas.shared().keyPressed, 0);
+    EXPECT_EQ(canvas.shared().keysPressed, 0);
 
     box.Alert(std::string("Last call!"));
     canvas.backKey();
@@ -138,7 +138,7 @@ TEST(BackKey, AnswersABoxWithButtonsAndOtherwiseActsAsTheRightSoftKey) {
     // A box without buttons lets the key through to the screen behind it.
     box.None(std::string("Pouring..."));
     canvas.backKey();
-    EXPECT_TRUE(canvas.shared().keyWasPressed(keyRIGHTSOFT));
+    EXPECT_TRUE(canvas.shared().keyWasPressed(C::keyRIGHTSOFT));
     EXPECT_FALSE(box.YES || box.NO);
 }
 

@@ -8,7 +8,7 @@
 namespace {
 
 Ball launched(int x, int y, int height, int range) {
-    Ball ball({12, 31, 27}, nullptr);
+    Ball ball(BallTuning{12, 31, 27});
     ball.startingXY(x, y);
     ball.calculateVelocityAndAngle(height, range);
     ball.ballThrow(true);
@@ -70,7 +70,7 @@ TEST(Ball, FlatLaunchFliesAtOneDegreeAndLands) {
 }
 
 TEST(Ball, NegativePositionsTruncateTowardZero) {
-    Ball ball({12, 31, 27}, nullptr);
+    Ball ball(BallTuning{12, 31, 27});
     ball.startingXY(0, 0);
     ball.calculateVelocityAndAngle(10, -1000);  // nearly flat, to the left
     ball.moveBall(0.02);
@@ -96,14 +96,14 @@ TEST(Ball, SizeStepsOncePerMovingFrameWithinItsLimits) {
     for (int frame = 0; frame < 6; ++frame) toPlayer.cycle(1);
     EXPECT_EQ(toPlayer.ballDiameter, 31);
 
-    Ball held({12, 31, 27}, nullptr);
+    Ball held(BallTuning{12, 31, 27});
     held.direction = Ball::DIRECTION_TOWORD_AI;
     held.cycle(16);
     EXPECT_EQ(held.ballDiameter, 31);  // not thrown: nothing moves
 }
 
 TEST(Ball, StripWindowFollowsTheSize) {
-    Ball ball({12, 31, 27}, nullptr);
+    Ball ball(BallTuning{12, 31, 27});
     ball.direction = Ball::DIRECTION_TOWORD_AI;
     ball.setBallDiameter(29);
     auto w = ball.sourceWindow();
@@ -130,7 +130,7 @@ TEST(Ball, HitTestCountsTouchingEdgesAndCorners) {
         {155, 223, true},  // top-left corner on the box's bottom-right corner
         {156, 210, false}, {120, 224, false}, {120, 150, false}, {120, 205, true},
     };
-    Ball ball({12, 31, 27}, nullptr);
+    Ball ball(BallTuning{12, 31, 27});
     ball.setBallDiameter(27);
     for (const Case& c : cases) {
         ball.startingXY(c.x, c.y);

@@ -34,7 +34,7 @@ struct Sides : ::testing::Test {
 
     void startLevel(int level) {
         world.gameLevel = level;
-        const int zone = MatchFields::zoneOf(level);
+        const int zone = Codes::zoneOfLevel(level);
         const int cups = zone == 1 ? 6 : zone == 2 ? 10 : 15;
         world.toxicityIncrease = 325 / cups;
         user = std::make_unique<Player>(t.ctx, world, world);

@@ -83,7 +83,7 @@ int Gameworld::levelTimeLimit(int level) const {
 
 int Gameworld::meterStep(int level) const {
     const Constants& c = ctx_.constants;
-    return static_cast<int>(c.TOXICITY_METER_WIDTH / Codes::cupsInZone(zoneOf(level)));
+    return static_cast<int>(c.TOXICITY_METER_WIDTH / Codes::cupsInZone(Codes::zoneOfLevel(level)));
 }
 
 // ---- Level start -----------------------------------------------------------
@@ -130,8 +130,8 @@ void Gameworld::init() {
             setState(STATE_LOADING);
         }
         armPlayerBall();
-        cursor_ = std::make_unique<Cursor>(*this);
-        cursor_->setXY(static_cast<int>(c.CURSOR_X), static_cast<int>(c.CURSOR_Y));
+        cursor = std::make_unique<Cursor>(*this, *user_, *ai_);
+        cursor->setXY(static_cast<int>(c.CURSOR_X), static_cast<int>(c.CURSOR_Y));
         levelEnd_->reset();
         lose_->bindLanguageSheets(ctx_.rms.loadLanguageIndex());
     } catch (...) {
@@ -148,9 +148,11 @@ void Gameworld::initGameLevel(int level) {
     timeLeft = totalGameTime = levelTimeLimit(level);
     timeDisplay = std::to_string(timeLeft);
 
-    const int cups = Codes::cupsInZone(zoneOf(level));
-    const int widest = Codes::maxCupInRowOfZone(zoneOf(level));
+    const int cups = Codes::cupsInZone(Codes::zoneOfLevel(level));
+    const int widest = Codes::maxCupInRowOfZone(Codes::zoneOfLevel(level));
     // The opponent's rack copies the player's pattern: the player's side first.
+    // The cursor holds the old sides' hand, so it goes with them.
+    cursor.reset();
     ai_.reset();
     user_ = std::make_unique<Player>(ctx_, *this, *this);
     user_->totalCups = cups;
@@ -167,7 +169,7 @@ void Gameworld::initGameLevel(int level) {
 
 void Gameworld::reInitGameLevel(int level) {
     lose_->bindLanguageSheets(ctx_.rms.loadLanguageIndex());
-    const int zone = zoneOf(level);
+    const int zone = Codes::zoneOfLevel(level);
     backgroundImage_ = ctx_.res.getImage(zone == 1   ? ResManager::IMAGE_BG_LEVEL1
                                          : zone == 2 ? ResManager::IMAGE_BG_LEVEL2
                                                      : ResManager::IMAGE_BG_LEVEL3);
@@ -284,7 +286,7 @@ void Gameworld::setState(int newState) {
         ctx_.effects.stopSound();
     }
     if (newState == STATE_LEVEL_OVER) result_->enter();
-    ctx_.canvas.keyPressed = ctx_.canvas.keyHeld = ctx_.canvas.keyReleased = 0;
+    ctx_.canvas.resetKeys();
 }
 
 // ---- Frame -------------------------------------------------------------------
@@ -307,14 +309,14 @@ void Gameworld::cycleStateWork(int deltaMs) {
             isDirectionBar = true;
             bars_->cycleDirectionBar(deltaMs);
             turnBannerBlink(deltaMs, YOUR_TURN_BLINK_MS);
-            if (cursor_) cursor_->hold(user_.get(), ai_.get());
+            if (cursor) cursor->cycle(deltaMs);
             break;
         case STATE_VELOCITY_BAR:
             bars_->cycleVelocityBar(deltaMs);
             break;
         case STATE_AI_CURSOR_MOVE:
             turnBannerBlink(deltaMs, OPPONENT_TURN_BLINK_MS);
-            if (cursor_) cursor_->hold(user_.get(), ai_.get());
+            if (cursor) cursor->cycle(deltaMs);
             break;
         case STATE_MANAGER:
             intro_->cycle(deltaMs);
@@ -425,7 +427,7 @@ void Gameworld::cycleDialogBoxWithIcon() {
 // ---- Input -------------------------------------------------------------------
 
 bool Gameworld::isBackKey() const {
-    return (ctx_.canvas.keyPressed & ctx_.constants.keyRIGHTSOFT) != 0;
+    return (ctx_.canvas.keysPressed & ctx_.constants.keyRIGHTSOFT) != 0;
 }
 
 void Gameworld::processKeys() {
@@ -581,39 +583,39 @@ void Gameworld::renderer() {
     }
     switch (state) {
         case STATE_CURSOR_MOVE:
-            ai_->draw(g);
-            user_->draw(g);
+            ai_->renderer();
+            user_->renderer();
             bars_->drawDirectionBar();
             hud_->drawYourTurn();
             break;
         case STATE_VELOCITY_BAR:
-            ai_->draw(g);
-            user_->draw(g);
-            bars_->drawVelociyBar();
+            ai_->renderer();
+            user_->renderer();
             bars_->drawDirectionBar();
+            bars_->drawVelociyBar();
             break;
         case STATE_USER_PLAYING:
-            ai_->draw(g);
-            user_->draw(g);
+            ai_->renderer();
+            user_->renderer();
             break;
         case STATE_AI_PLAYING:
-            user_->draw(g);
-            ai_->draw(g);
+            user_->renderer();
+            ai_->renderer();
             break;
         case STATE_AI_CURSOR_MOVE:
-            ai_->draw(g);
-            user_->draw(g);
+            ai_->renderer();
+            user_->renderer();
             hud_->drawOpponentTurn();
             break;
         case STATE_LEVEL_OVER:
         case STATE_RATE_US:
-            user_->draw(g);
-            ai_->draw(g);
+            user_->renderer();
+            ai_->renderer();
             result_->draw();
             break;
         case STATE_LOSE:
-            user_->draw(g);
-            ai_->draw(g);
+            user_->renderer();
+            ai_->renderer();
             lose_->draw();
             break;
         case STATE_MANAGER:

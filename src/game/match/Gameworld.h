@@ -24,7 +24,6 @@ class Bitmap;
 class MatchHost;
 class Player;
 class AI1;
-class Cursor;
 class ZoneIntroScreen;
 class TutorialScreen;
 class LoadingScreen;
@@ -136,7 +135,6 @@ class Gameworld : public MatchFields,
     // The sides of the current level (none before the first level start).
     Player* user() { return user_.get(); }
     AI1* ai() { return ai_.get(); }
-    Cursor* cursor() { return cursor_.get(); }
 
     GameContext& context() { return ctx_; }
     MatchHost& host() { return host_; }
@@ -170,7 +168,6 @@ class Gameworld : public MatchFields,
 
     std::unique_ptr<Player> user_;
     std::unique_ptr<AI1> ai_;
-    std::unique_ptr<Cursor> cursor_;
     std::unique_ptr<ZoneIntroScreen> intro_;
     std::unique_ptr<TutorialScreen> tutorial_;
     std::unique_ptr<LoadingScreen> loading_;

@@ -123,8 +123,7 @@ void GameCanvas::loadAllGameSound() {
 
 void GameCanvas::run() {
     if (shared_.isStop) return;
-    cycleStartTime_ = platform_.currentTimeMillis();
-    int64_t elapsed = cycleStartTime_ - lastCycleTime_;
+    int64_t elapsed = platform_.currentTimeMillis() - lastCycleTime_;
     if (elapsed > constants_.DELTAMS_GAMEPLAY) elapsed = constants_.DELTAMS_GAMEPLAY;
     msSinceLastCycle_ = static_cast<int>(elapsed);
     processKey();
@@ -431,8 +430,8 @@ void GameCanvas::activateDirectionKeys(int x, int y) {
     pointerPressedY_ = pointerDraggedToY_;
     pointerDraggedToX_ = x;
     pointerDraggedToY_ = y;
-    const int dx = pointerDraggedToX_ - pointerPressedX_;
-    const int dy = pointerPressedY_ - pointerDraggedToY_;
+    const int dx = getXDirectionForPointerDragging();
+    const int dy = getYDirectionForPointerDragging();
     if (dx != 0) {
         prevXDirectionResponseKey_ = dx < 0 ? DVKeys::pdKeyRIGHT : DVKeys::pdKeyLEFT;
         shared_.keyPressedForTouch(prevXDirectionResponseKey_);

@@ -70,6 +70,10 @@ class GameCanvas : public GameObject,
     void pointerPressed1(int x, int y);
     void pointerReleased1(int x, int y);
     void pointerDragged1(int x, int y);
+    // How far the drag's latest move went: positive to the right, and
+    // positive upward.
+    int getXDirectionForPointerDragging() const { return pointerDraggedToX_ - pointerPressedX_; }
+    int getYDirectionForPointerDragging() const { return pointerPressedY_ - pointerDraggedToY_; }
     // The back key, as the application object hands it on.
     void backKey();
 
@@ -188,7 +192,6 @@ class GameCanvas : public GameObject,
 
     // Frame timing.
     int64_t lastCycleTime_ = 0;
-    int64_t cycleStartTime_ = 0;
     int msSinceLastCycle_ = 0;
 
     // Touch.

@@ -42,7 +42,7 @@ const std::array<CharacterState, 3>& characterStates() {
 
 AI1::AI1(GameContext& ctx, MatchFields& world, MatchTurns& turns, Player& player)
     : Actor(ctx, world, turns), player_(player) {
-    ball = std::make_unique<Ball>(ballTuning(), ctx.res.getImage(ResManager::IMAGE_BALL));
+    ball = std::make_unique<Ball>(ctx);
 }
 
 AI1::~AI1() = default;
@@ -71,14 +71,14 @@ void AI1::reInit() {
     soberCupImage_ = ctx_.res.getImage(ResManager::POWER_SOBER_SHOT_IMAGE);
     oneMoreShotImage_ = ctx_.res.getImage(ResManager::POWER_ONE_SHOT_IMAGE);
     spiketUpImage_ = ctx_.res.getImage(ResManager::POWER_SPIKED_UP_IMAGE);
-    const int zone = world_.zone();
+    const int zone = gameWorld.zone();
     aiImage_ = ctx_.res.getImage(zone == 1   ? ResManager::AI_CHARACTER_LEVEL_1
                                  : zone == 2 ? ResManager::AI_CHARACTER_LEVEL_2
                                              : ResManager::AI_CHARACTER_LEVEL_3);
     if (aiSprite) {
         for (int s = 0; s < 3; ++s) aiSprite->reInitFrames(s, aiImage_);
     }
-    ball->setImage(ctx_.res.getImage(ResManager::IMAGE_BALL));
+    ball->reInit();
 }
 
 void AI1::createPattern(int cupCount, int patternNumber) {
@@ -107,7 +107,7 @@ void AI1::vmGenerateBonusCup() {
 
 void AI1::aiAnimation() {
     const Constants& c = ctx_.constants;
-    const int zone = world_.zone();
+    const int zone = gameWorld.zone();
     const int columns = static_cast<int>(zone == 1   ? c.AI1_COLUMNS
                                          : zone == 2 ? c.AI2_COLUMNS
                                                      : c.AI3_COLUMNS);
@@ -133,15 +133,15 @@ int AI1::spriteState() const {
 }
 
 void AI1::calculateRandomBallHitTheTable() {
-    if (world_.aiLogicArray.empty()) return;
-    hitTheTable = world_.aiLogicArray.front() != 1;
-    world_.aiLogicArray.pop_front();
+    if (gameWorld.aiLogicArray.empty()) return;
+    hitTheTable = gameWorld.aiLogicArray.front() != 1;
+    gameWorld.aiLogicArray.pop_front();
     ballHitTheTable = false;
     const Constants& c = ctx_.constants;
     const double band = c.TABLE_HIT_MAX_RANGE_Y - c.TABLE_HIT_MIN_RANGE_Y;
     tableRangeY = static_cast<int>(std::fmod(std::abs(ctx_.platform.random() * 10), band) +
                                    c.TABLE_HIT_MIN_RANGE_Y);
-    if (world_.aiLogicArray.empty()) turns_.initAILogicArray(world_.gameLevel);
+    if (gameWorld.aiLogicArray.empty()) turns_.initAILogicArray(gameWorld.gameLevel);
 }
 
 void AI1::cycle(int ms) {
@@ -170,7 +170,7 @@ void AI1::cycle(int ms) {
 }
 
 void AI1::cycleTurnDelay(int ms) {
-    if (!player_.isAIDrinking) world_.state = MatchFields::STATE_AI_CURSOR_MOVE;
+    if (!player_.isAIDrinking) gameWorld.state = MatchFields::STATE_AI_CURSOR_MOVE;
     const int period = static_cast<int>(ctx_.constants.SPEED_OF_AI);
     const int steps = period > 0 ? (ms + fluff_) / period : 1;
     fluff_ = fluff_ + ms - steps * period;
@@ -181,10 +181,15 @@ void AI1::cycleTurnDelay(int ms) {
 }
 
 void AI1::resetPlayersAim() {
-    world_.directionX = static_cast<int>(ctx_.constants.DIRECTION_BAR_X);
-    world_.directionY = static_cast<int>(ctx_.constants.DIRECTION_BAR_Y);
-    world_.rightDirection = false;
-    world_.isDirectionBar = true;
+    const Constants& c = ctx_.constants;
+    if (gameWorld.cursor) {
+        gameWorld.cursor->minCursorX = static_cast<int>(c.CURSOR_X);
+        gameWorld.cursor->minCursorY = static_cast<int>(c.CURSOR_Y);
+    }
+    gameWorld.directionX = static_cast<int>(c.DIRECTION_BAR_X);
+    gameWorld.directionY = static_cast<int>(c.DIRECTION_BAR_Y);
+    gameWorld.rightDirection = false;
+    gameWorld.isDirectionBar = true;
 }
 
 bool AI1::cycleFlight(int ms) {
@@ -207,7 +212,7 @@ bool AI1::cycleFlight(int ms) {
             if (player_.userHandSprite) {
                 player_.userHandSprite->setState(Player::STATE_SPRITE_PLAYER_DRINK_BEER, true);
             }
-            world_.state = MatchFields::STATE_USER_PLAYING;
+            gameWorld.state = MatchFields::STATE_USER_PLAYING;
             resetPlayersAim();
             turns_.userTurn();
             ballHitTheTable = false;
@@ -221,7 +226,7 @@ bool AI1::cycleFlight(int ms) {
         player_.userHandSprite->setState(Player::STATE_SPRITE_PLAYER_THROW_BALL, true);
     }
     resetPlayersAim();
-    world_.state = MatchFields::STATE_CURSOR_MOVE;
+    gameWorld.state = MatchFields::STATE_CURSOR_MOVE;
     turns_.userTurn();
     return true;
 }
@@ -232,7 +237,7 @@ bool AI1::isInGlass() {
     if (target.outSide || !ball->isBallInGlass(target)) return false;
     storeOppenetIndex = opponentIndex;
     ++noOfCupsDrunk;
-    world_.usertoxicityIncreases += world_.toxicityIncrease;
+    gameWorld.usertoxicityIncreases += gameWorld.toxicityIncrease;
     target.outSide = true;
     playTableSound(ctx_, aiConsectiveDrink == 0 ? TableSound::AiYipee : TableSound::AiOo);
     ++aiConsectiveDrink;
@@ -257,7 +262,7 @@ void AI1::cycleDrink(int ms) {
         aiSprite->setState(STATE_SPRITE_AI_WAIT, true);
         resetPlayersAim();
         playSound = true;
-        world_.state = MatchFields::STATE_CURSOR_MOVE;
+        gameWorld.state = MatchFields::STATE_CURSOR_MOVE;
     } else {
         player_.isAIDrinking = false;
         state = STATE_CHANGE_TURN_TO_AI;
@@ -279,10 +284,11 @@ const platform::Bitmap* AI1::powerPicture(int power) const {
     }
 }
 
-void AI1::draw(Graphics& graphics) {
+void AI1::renderer() {
+    Graphics& graphics = ctx_.graphics;
     const Constants& c = ctx_.constants;
     if (aiSprite) {
-        const int zone = world_.zone();
+        const int zone = gameWorld.zone();
         const double marginY = zone == 1   ? c.AI_CHARATER_MARGIN_Y_LEVEL_1
                                : zone == 2 ? c.AI_CHARATER_MARGIN_Y_LEVEL_2
                                            : c.AI_CHARATER_MARGIN_Y_LEVEL_3;
@@ -290,11 +296,11 @@ void AI1::draw(Graphics& graphics) {
                                        CHARACTER_INSET_X);
         aiSprite->draw(graphics, x, static_cast<int>(marginY));
     }
-    for (const Cup& cup : cups) cup.draw(graphics);
-    const int matchState = world_.state;
+    for (Cup& cup : cups) cup.renderer();
+    const int matchState = gameWorld.state;
     if (state == STATE_THROW_BALL && matchState != MatchFields::STATE_STATISTICS &&
         matchState != MatchFields::STATE_LOSE && matchState != MatchFields::STATE_WIN) {
-        ball->draw(graphics);
+        ball->renderer();
     }
     if (player_.isPowerAnimation) {
         if (const platform::Bitmap* picture = powerPicture(player_.powerRender)) {

@@ -12,7 +12,6 @@
 
 class Player;
 class Sprite1;
-class Graphics;
 
 class AI1 : public Actor {
   public:
@@ -30,7 +29,7 @@ class AI1 : public Actor {
     void init() override;
     void reInit() override;
     void cycle(int ms) override;
-    void draw(Graphics& graphics);
+    void renderer() override;
 
     void createPattern(int cupCount, int patternNumber);
     void vmGenerateBonusCup();

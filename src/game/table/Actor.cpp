@@ -8,7 +8,7 @@
 #include "platform/Platform.h"
 
 Actor::Actor(GameContext& ctx, MatchFields& world, MatchTurns& turns)
-    : ctx_(ctx), world_(world), turns_(turns) {}
+    : gameWorld(world), ctx_(ctx), turns_(turns) {}
 
 int Actor::drawPosition(int n) {
     return std::clamp(static_cast<int>(ctx_.platform.random() * n), 0, std::max(0, n - 1));
@@ -18,18 +18,12 @@ int64_t Actor::now() const {
     return ctx_.platform.currentTimeMillis();
 }
 
-BallTuning Actor::ballTuning() const {
-    const Constants& c = ctx_.constants;
-    return {static_cast<int>(c.SPPED_OF_BALL), static_cast<int>(c.PLAYER_BALL_DIAMETER),
-            static_cast<int>(c.AI_BALL_DIAMETER)};
-}
-
 void Actor::buildRack(RackSide side, int cupCount, int pattern, int collisionWidth,
                       int collisionHeight) {
     const RackGeometry geometry{static_cast<double>(ctx_.constants.CANVAS_WIDTH), cupMouthWidth,
                                 cupMouthHeight, cupStartY};
     const auto places = layRack(side, cupCount, pattern, geometry);
-    cups.assign(places.size(), Cup());
+    cups.assign(places.size(), Cup(ctx_.graphics));
     for (const CupPlace& p : places) {
         Cup& cup = cups[static_cast<std::size_t>(p.index)];
         cup.image = imgCup;
@@ -41,20 +35,20 @@ void Actor::buildRack(RackSide side, int cupCount, int pattern, int collisionWid
 }
 
 void Actor::powerGenration() {
-    const int n = Codes::cupsInZone(MatchFields::zoneOf(world_.gameLevel));
+    const int n = Codes::cupsInZone(gameWorld.zone());
     std::vector<int> powers;
     for (int p = 0; p < Cup::MAX_POWER; ++p) powers.push_back(p);
     std::vector<int> cupPool;
     for (int i = 0; i < n; ++i) cupPool.push_back(i);
     while (j > 0 && !powers.empty() && !cupPool.empty()) {
-        const int i = drawPosition(static_cast<int>(powers.size()));
-        const int power = powers[static_cast<std::size_t>(i)];
-        powers.erase(powers.begin() + i);
-        const int k = drawPosition(static_cast<int>(cupPool.size()));
-        const int cupIndex = cupPool[static_cast<std::size_t>(k)];
-        cupPool.erase(cupPool.begin() + k);
-        if (cupIndex < static_cast<int>(cups.size())) {
-            cups[static_cast<std::size_t>(cupIndex)].power = power;
+        randomPower = drawPosition(static_cast<int>(powers.size()));
+        power = powers[static_cast<std::size_t>(randomPower)];
+        powers.erase(powers.begin() + randomPower);
+        randomCupIndex = drawPosition(static_cast<int>(cupPool.size()));
+        cupNumber = cupPool[static_cast<std::size_t>(randomCupIndex)];
+        cupPool.erase(cupPool.begin() + randomCupIndex);
+        if (cupNumber < static_cast<int>(cups.size())) {
+            cups[static_cast<std::size_t>(cupNumber)].power = power;
         }
         --j;
     }

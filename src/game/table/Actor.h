@@ -34,6 +34,7 @@ class Actor : public GameObject {
     Ball& getBall() { return *ball; }
     const std::vector<Cup>& getCups() const { return cups; }
 
+    MatchFields& gameWorld;  // the match that made this side
     std::unique_ptr<Ball> ball;
     std::vector<Cup> cups;
     int totalCups = 6;
@@ -45,6 +46,12 @@ class Actor : public GameObject {
     bool ballHitTheTable = false;
     int state = STATE_THROW_BALL;
     int j = Cup::MAX_POWER;  // power-ups still to place
+    // The placement's last power id and cup index, and the positions drawn
+    // for them in their pools.
+    int power = Cup::NO_POWER;
+    int cupNumber = 0;
+    int randomPower = 0;
+    int randomCupIndex = 0;
 
   protected:
     // Builds the rack of this side from the recipe (cups, positions,
@@ -53,10 +60,8 @@ class Actor : public GameObject {
                    int collisionHeight);
     // A uniform position in a list of n entries.
     int drawPosition(int n);
-    BallTuning ballTuning() const;
     int64_t now() const;
 
     GameContext& ctx_;
-    MatchFields& world_;
     MatchTurns& turns_;
 };

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "constants/Constants.h"
 #include "game/table/Cup.h"
+#include "interfaces/GameContext.h"
 #include "platform/Bitmap.h"
+#include "resource/ResManager.h"
 #include "tools/Graphics.h"
 
 namespace {
-
-constexpr double FP_PI2 = 2 * std::numbers::pi;
-constexpr double FP_DEGREES_PER_RAD = 360 / FP_PI2;
 
 // The lowest launch angle. A throw whose whole-degree angle comes out as 0
 // would have a sine of 0, so no speed and no landing; it flies at 1 degree.
@@ -20,7 +20,7 @@ constexpr int MIN_ANGLE = 1;
 template <double (*Fn)(double)>
 std::array<double, 360> degreeTable() {
     std::array<double, 360> table{};
-    for (int d = 0; d < 360; ++d) table[d] = Fn(d / FP_DEGREES_PER_RAD);
+    for (int d = 0; d < 360; ++d) table[d] = Fn(d / Ball::FP_DEGREES_PER_RAD);
     return table;
 }
 
@@ -43,7 +43,18 @@ const std::array<double, 360>& Ball::lookupSinFP() {
     return table;
 }
 
-Ball::Ball(BallTuning tuning, const platform::Bitmap* image) : tuning_(tuning), ballImage_(image) {}
+BallTuning BallTuning::of(const Constants& c) {
+    return {static_cast<int>(c.SPPED_OF_BALL), static_cast<int>(c.PLAYER_BALL_DIAMETER),
+            static_cast<int>(c.AI_BALL_DIAMETER)};
+}
+
+Ball::Ball(GameContext& ctx) : ctx_(&ctx), tuning_(BallTuning::of(ctx.constants)) {
+    reInit();
+}
+
+void Ball::reInit() {
+    if (ctx_) ballImage_ = ctx_->res.getImage(ResManager::IMAGE_BALL);
+}
 
 void Ball::startingXY(int x, int y) {
     xStartFP = x;
@@ -103,10 +114,10 @@ Ball::Window Ball::sourceWindow() const {
     return {(p - 1) * shrink + leftInset, shrink, p, p};
 }
 
-void Ball::draw(Graphics& graphics) const {
-    if (ballImage_ == nullptr) return;
+void Ball::renderer() {
+    if (ctx_ == nullptr || ballImage_ == nullptr) return;
     const Window w = sourceWindow();
-    graphics.drawImage(*ballImage_, xBall, yBall, platform::Rect{w.x, w.y, w.w, w.h});
+    ctx_->graphics.drawImage(*ballImage_, xBall, yBall, platform::Rect{w.x, w.y, w.w, w.h});
 }
 
 bool Ball::isBallInGlass(const Cup& cup) const {

@@ -6,14 +6,15 @@
 // a pixel per moving frame toward the opponent and grows toward the player.
 // The owning side steps, re-arms and bounces it.
 #include <array>
-#include <optional>
+#include <numbers>
 
 #include "interfaces/GameObject.h"
 
 namespace platform {
 class Bitmap;
 }
-class Graphics;
+struct Constants;
+struct GameContext;
 class Cup;
 
 // The per-screen-size numbers a ball needs, copied when it is made.
@@ -21,21 +22,31 @@ struct BallTuning {
     int msPerTick = 12;       // SPPED_OF_BALL
     int playerDiameter = 31;  // PLAYER_BALL_DIAMETER: the size next to the player
     int aiDiameter = 27;      // AI_BALL_DIAMETER: the size next to the opponent
+
+    static BallTuning of(const Constants& c);
 };
 
 class Ball : public GameObject {
   public:
     static constexpr int DIRECTION_TOWORD_AI = -1;
     static constexpr int DIRECTION_TOWORD_PLAYER = 1;
+    static constexpr double FP_PI2 = 2 * std::numbers::pi;
+    static constexpr double FP_DEGREES_PER_RAD = 360 / FP_PI2;
     static constexpr double FP_GRAVITY = 1.0;
     static constexpr double FP_HALF = 0.5;
 
-    Ball(BallTuning tuning, const platform::Bitmap* image);
+    // A side's ball: the screen size's tuning, the strip picture, and the
+    // canvas it is drawn on.
+    explicit Ball(GameContext& ctx);
+    // A ball that only flies, for working a throw out: it draws nothing.
+    explicit Ball(BallTuning tuning) : tuning_(tuning) {}
 
     void init() override { totalTicksFP = 0; }
+    // Fetches the strip picture again (the pictures were loaded anew on
+    // resuming from the pause menu).
+    void reInit() override;
+    void renderer() override;
     void cycle(int ms) override;
-    void draw(Graphics& graphics) const;
-    void setImage(const platform::Bitmap* image) { ballImage_ = image; }
     void free() override { ballImage_ = nullptr; }
     void destroy() override { ballImage_ = nullptr; }
 
@@ -77,6 +88,7 @@ class Ball : public GameObject {
     static const std::array<double, 360>& lookupCosFP();
     static const std::array<double, 360>& lookupSinFP();
 
+    GameContext* ctx_ = nullptr;  // none for a ball that only flies
     BallTuning tuning_;
-    const platform::Bitmap* ballImage_;
+    const platform::Bitmap* ballImage_ = nullptr;
 };

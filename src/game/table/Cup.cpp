@@ -3,7 +3,7 @@
 #include "platform/Bitmap.h"
 #include "tools/Graphics.h"
 
-void Cup::draw(Graphics& graphics) const {
-    if (outSide || image == nullptr) return;
-    graphics.drawImage(*image, xPos, yPos);
+void Cup::renderer() {
+    if (outSide || image == nullptr || graphics_ == nullptr) return;
+    graphics_->drawImage(*image, xPos, yPos);
 }

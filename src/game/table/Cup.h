@@ -20,6 +20,9 @@ class Cup : public GameObject {
     static constexpr int POWER_SPIKED_UP = 2;
     static constexpr int MAX_POWER = 3;
 
+    // A cup of a rack, drawn on `graphics`.
+    explicit Cup(Graphics& graphics, int type = CUP_RED) : cupType(type), graphics_(&graphics) {}
+    // A cup that is only hit-tested: it draws nothing.
     explicit Cup(int type = CUP_RED) : cupType(type) {}
 
     void setXY(int x, int y) {
@@ -36,7 +39,8 @@ class Cup : public GameObject {
         cupType = CUP_VM_GOLDEN;
         image = goldenImage;
     }
-    void draw(Graphics& graphics) const;
+    // Nothing once sunk; otherwise the cup's picture at its place.
+    void renderer() override;
     void destroy() override { image = nullptr; }
 
     int xPos = 0;
@@ -49,4 +53,7 @@ class Cup : public GameObject {
     bool outSide = false;
     int power = NO_POWER;
     int cupType;
+
+  private:
+    Graphics* graphics_ = nullptr;
 };

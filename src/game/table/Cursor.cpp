@@ -5,11 +5,11 @@
 #include "game/table/Player.h"
 #include "tools/Sprite1.h"
 
-void Cursor::hold(Player* player, AI1* opponent) {
-    if (player == nullptr || !player->userHandSprite) return;
-    Sprite1& hand = *player->userHandSprite;
-    const bool opponentActs = opponent != nullptr && (opponent->state == Actor::STATE_THROW_BALL ||
-                                                      opponent->state == Actor::STATE_DRINK_BEER);
+void Cursor::cycle(int /*ms*/) {
+    if (!player_.userHandSprite) return;
+    Sprite1& hand = *player_.userHandSprite;
+    const bool opponentActs =
+        opponent_.state == Actor::STATE_THROW_BALL || opponent_.state == Actor::STATE_DRINK_BEER;
     if (world_.state == MatchFields::STATE_AI_CURSOR_MOVE && opponentActs) {
         hand.reset();
     } else {

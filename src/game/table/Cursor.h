@@ -1,7 +1,8 @@
 #pragma once
-// The aiming cursor. It draws nothing; its one effect is to hold the
-// player's hand in its pose before the throw while the player aims, and to
-// rewind it while the opponent throws or drinks.
+// The aiming cursor. It draws nothing, and nothing reads its point; its one
+// effect is to hold the player's hand in its pose before the throw while the
+// player aims, and to rewind it while the opponent throws or drinks. It is
+// made at every level start with the two sides of that level.
 #include "interfaces/GameObject.h"
 
 struct MatchFields;
@@ -10,18 +11,22 @@ class AI1;
 
 class Cursor : public GameObject {
   public:
-    explicit Cursor(MatchFields& world) : world_(world) {}
+    Cursor(MatchFields& world, Player& player, AI1& opponent)
+        : world_(world), player_(player), opponent_(opponent) {}
 
     void setXY(int x, int y) {
-        x_ = x;
-        y_ = y;
+        minCursorX = x;
+        minCursorY = y;
     }
-    // The step the match runs in its aiming and opponent's-turn frames; it
-    // needs both sides, so the plain life-cycle step does nothing.
-    void hold(Player* player, AI1* opponent);
+    // The hand hold, run in every frame of the match's aiming state and of
+    // the opponent's turn. It moves nothing.
+    void cycle(int ms) override;
+
+    int minCursorX = 0;
+    int minCursorY = 0;
 
   private:
     MatchFields& world_;
-    int x_ = 0;
-    int y_ = 0;
+    Player& player_;
+    AI1& opponent_;
 };

@@ -1,14 +1,18 @@
 #pragma once
 // The match fields that the two sides of the table read and write directly:
-// the match state, the level, the meters, the aiming markers, the pattern
-// pools, the opponent's schedule and the player's running score. The match
+// the match state, the level, the meters, the aiming markers and the cursor,
+// the pattern pools, the opponent's schedule and the player's running score. The match
 // controller derives from this struct, so the table never needs the
 // controller itself; what the sides ask the match to *do* goes through
 // MatchTurns below.
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "constants/Codes.h"
+#include "game/table/Cursor.h"
 
 // The player's running score. It outlives the sides (a new side is made for
 // every level) and is reset by the match and by the menus' zone start.
@@ -54,7 +58,7 @@ struct MatchFields {
     static constexpr int STATE_SHOW_BONUS_UNLOCK_IMG = 22;
     static constexpr int STATE_GAME_TUTORIAL = 23;
 
-    static constexpr int MAX_PATTERNS = 5;
+    static constexpr int MAX_PATTERNS = Codes::MAX_PATTERNS;
 
     int state = STATE_NONE;
     int gameLevel = 1;
@@ -95,9 +99,12 @@ struct MatchFields {
 
     PlayerScores playerScores;
 
-    // The zone of a level, 1 to 3.
-    static constexpr int zoneOf(int level) { return (level - 1) / 5 + 1; }
-    int zone() const { return zoneOf(gameLevel); }
+    // The aiming cursor, made anew at every level start; the opponent puts it
+    // back when it resets the player's aim.
+    std::unique_ptr<Cursor> cursor;
+
+    // The zone of the level being played, 1 to 3.
+    int zone() const { return Codes::zoneOfLevel(gameLevel); }
     std::vector<int>& patternPool() {
         switch (zone()) {
             case 1:

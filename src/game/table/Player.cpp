@@ -44,7 +44,7 @@ std::string scoreLine(const GameContext& ctx, int score) {
 }
 
 Player::Player(GameContext& ctx, MatchFields& world, MatchTurns& turns) : Actor(ctx, world, turns) {
-    ball = std::make_unique<Ball>(ballTuning(), ctx.res.getImage(ResManager::IMAGE_BALL));
+    ball = std::make_unique<Ball>(ctx);
     floatingScoreY = static_cast<int>(ctx.constants.CANVAS_HEIGHT / 2);
     pixelsPerMSFP1 = ctx.constants.SPEED_OF_FLOATING_SCORE / 1000.0;
 }
@@ -62,18 +62,18 @@ void Player::init() {
     ball->direction = Ball::DIRECTION_TOWORD_AI;
     cups.clear();
 
-    std::vector<int>& pool = world_.patternPool();
-    if (!world_.isReplay) {
+    std::vector<int>& pool = gameWorld.patternPool();
+    if (!gameWorld.isReplay) {
         const int i = drawPosition(static_cast<int>(pool.size()));
         pattern = pool.empty() ? 0 : pool[static_cast<std::size_t>(i)];
-        world_.perviousPattern = pattern;
+        gameWorld.perviousPattern = pattern;
         if (!pool.empty()) pool.erase(pool.begin() + i);
     } else {
-        pattern = world_.perviousPattern;
+        pattern = gameWorld.perviousPattern;
     }
     createPattern(totalCups, pattern);
 
-    for (int i = 0; i < Codes::cupsInZone(world_.zone()); ++i) vectorCupIndex.push_back(i);
+    for (int i = 0; i < Codes::cupsInZone(gameWorld.zone()); ++i) vectorCupIndex.push_back(i);
     userHandAnimation();
 }
 
@@ -113,7 +113,7 @@ void Player::reInit() {
         userHandSprite->reInitFrames(1, hand);
         userHandSprite->reInitFrames(2, ctx_.res.getImage(ResManager::USER_DRINK_IMAGE));
     }
-    ball->setImage(ctx_.res.getImage(ResManager::IMAGE_BALL));
+    ball->reInit();
 }
 
 void Player::cycle(int ms) {
@@ -141,9 +141,9 @@ void Player::cycle(int ms) {
                 userHandSprite->cycle(ms);
                 if (userHandSprite->getCurrentState() == STATE_SPRITE_PLAYER_DRINK_BEER &&
                     userHandSprite->getTotalCycles() > 0) {
-                    world_.rightDirection = false;
-                    world_.isDirectionBar = true;
-                    world_.state = MatchFields::STATE_CURSOR_MOVE;
+                    gameWorld.rightDirection = false;
+                    gameWorld.isDirectionBar = true;
+                    gameWorld.state = MatchFields::STATE_CURSOR_MOVE;
                 }
             }
             break;
@@ -159,7 +159,7 @@ void Player::cycle(int ms) {
 // A throw that sank nothing: it left the table or bounces on it.
 void Player::resolveThrow() {
     const Constants& c = ctx_.constants;
-    ++world_.playerScores.playerMissedDunkCtr;
+    ++gameWorld.playerScores.playerMissedDunkCtr;
     missSound_ = !missSound_;
     if (missSound_) playTableSound(ctx_, TableSound::Miss);
     const int x = ball->getXBall();
@@ -183,7 +183,7 @@ void Player::missOffTable() {
 void Player::bounceOnTable() {
     ball->init();
     ball->startingXY(ball->getXBall(), ball->getYBall());
-    ball->calculateVelocityAndAngle(world_.maxHeight * 3 / 4, world_.maxRange);
+    ball->calculateVelocityAndAngle(gameWorld.maxHeight * 3 / 4, gameWorld.maxRange);
     ballHitTheTable = true;
     isFloatingScoreAnimation = false;
     endStreak();
@@ -201,14 +201,14 @@ void Player::passTurnToOpponent() {
 void Player::afterDunk() {
     state = STATE_WAIT;
     if (opponent_) opponent_->restartSprite(opponent_->spriteState());
-    world_.timeStateChanged = now();
-    world_.state = MatchFields::STATE_AI_CURSOR_MOVE;
+    gameWorld.timeStateChanged = now();
+    gameWorld.state = MatchFields::STATE_AI_CURSOR_MOVE;
     ballHitTheTable = false;
     isAIDrinking = true;
 }
 
 void Player::endStreak() {
-    PlayerScores& s = world_.playerScores;
+    PlayerScores& s = gameWorld.playerScores;
     if (s.consectiveScore > ctx_.rms.LONGEST_STREAK) {
         ctx_.rms.LONGEST_STREAK = s.consectiveScore;
         ctx_.rms.saveGameStats();
@@ -217,14 +217,14 @@ void Player::endStreak() {
 }
 
 int Player::pointsForStreak(int n) const {
-    const PlayerScores& s = world_.playerScores;
+    const PlayerScores& s = gameWorld.playerScores;
     if (n <= 1) return s.score;
     auto at = [n](const auto& table) {
         const std::size_t i =
             std::min<std::size_t>(static_cast<std::size_t>(n - 1), table.size() - 1);
         return table[i];
     };
-    switch (world_.zone()) {
+    switch (gameWorld.zone()) {
         case 1:
             return s.pervousScore * n;
         case 2:
@@ -249,7 +249,7 @@ bool Player::isInGlass() {
     }
     if (sunk == nullptr) return false;
 
-    PlayerScores& s = world_.playerScores;
+    PlayerScores& s = gameWorld.playerScores;
     ++noOfCupsDrunk;
     s.playerMissedDunkCtr = 0;
     isFloatingScoreAnimation = true;
@@ -261,7 +261,8 @@ bool Player::isInGlass() {
         isPowerAnimation = true;
         powerAnimation(sunk->power);
     }
-    if (sunk->power != Cup::POWER_SPIKED_UP) world_.aitoxicityIncreases += world_.toxicityIncrease;
+    if (sunk->power != Cup::POWER_SPIKED_UP)
+        gameWorld.aitoxicityIncreases += gameWorld.toxicityIncrease;
     playTableSound(ctx_, sunk->power != Cup::NO_POWER ? TableSound::Boo : TableSound::FinalClaps);
 
     ++s.consectiveScore;
@@ -270,10 +271,10 @@ bool Player::isInGlass() {
     const int points = pointsForStreak(s.consectiveScore);
     s.toatalScore += points;
     floatingScore = "+ " + std::to_string(points);
-    world_.strScoreMessage = scoreLine(ctx_, s.toatalScore);
-    world_.speed += SPEED_PER_DUNK;
-    turns_.updateDirectionFP(world_.speed);
-    turns_.updateVelocityFP(world_.speed);
+    gameWorld.strScoreMessage = scoreLine(ctx_, s.toatalScore);
+    gameWorld.speed += SPEED_PER_DUNK;
+    turns_.updateDirectionFP(gameWorld.speed);
+    turns_.updateVelocityFP(gameWorld.speed);
 
     sunk->outSide = true;
     opponent_->state = STATE_DRINK_BEER;
@@ -291,7 +292,7 @@ bool Player::isInGlass() {
 void Player::powerAnimation(int power) {
     switch (power) {
         case Cup::POWER_SOBER_CUP: {
-            if (!opponent_ || world_.usertoxicityIncreases < 0 || opponent_->noOfCupsDrunk < 1)
+            if (!opponent_ || gameWorld.usertoxicityIncreases < 0 || opponent_->noOfCupsDrunk < 1)
                 break;
             const int index = opponent_->storeOppenetIndex;
             if (index < 0 || index >= static_cast<int>(cups.size())) break;
@@ -299,7 +300,7 @@ void Player::powerAnimation(int power) {
             // Only a sunk cup comes back, so that the opponent's count of
             // standing cups can never pass the cups that really stand.
             if (!cup.outSide) break;
-            world_.usertoxicityIncreases -= world_.toxicityIncrease;
+            gameWorld.usertoxicityIncreases -= gameWorld.toxicityIncrease;
             cup.outSide = false;
             vectorCupIndex.push_back(index);
             ++opponent_->numberOfCups;
@@ -309,7 +310,7 @@ void Player::powerAnimation(int power) {
             isOneMoreShot = true;
             break;
         case Cup::POWER_SPIKED_UP:
-            world_.aitoxicityIncreases += SPIKED_UP_EXTRA + 2 * world_.toxicityIncrease;
+            gameWorld.aitoxicityIncreases += SPIKED_UP_EXTRA + 2 * gameWorld.toxicityIncrease;
             break;
         default:
             break;
@@ -341,9 +342,10 @@ int Player::getRange(int index) const {
         &c.AI_LOGIC_RANGE_X_LEVEL_2_5, &c.AI_LOGIC_RANGE_X_LEVEL_3_1, &c.AI_LOGIC_RANGE_X_LEVEL_3_2,
         &c.AI_LOGIC_RANGE_X_LEVEL_3_3, &c.AI_LOGIC_RANGE_X_LEVEL_3_4, &c.AI_LOGIC_RANGE_X_LEVEL_3_5,
     };
-    if (world_.gameLevel < 1 || world_.gameLevel > 15 || pattern < 0 || pattern > 4) return -1;
+    if (gameWorld.gameLevel < 1 || gameWorld.gameLevel > 15 || pattern < 0 || pattern > 4)
+        return -1;
     const std::vector<int>& table =
-        *tables[static_cast<std::size_t>((world_.zone() - 1) * 5 + pattern)];
+        *tables[static_cast<std::size_t>((gameWorld.zone() - 1) * 5 + pattern)];
     if (index < 0 || index >= static_cast<int>(table.size())) return -1;
     return table[static_cast<std::size_t>(index)];
 }
@@ -364,7 +366,7 @@ void Player::cyclePowerPicture(int ms) {
 
 void Player::cycleFloatingScore(int ms) {
     if (!isFloatingScoreAnimation) return;
-    if (world_.playerScores.consectiveScore > 1) {
+    if (gameWorld.playerScores.consectiveScore > 1) {
         const int ticks = (ms + blinkRemainder_) / COMBO_BLINK_MS;
         blinkRemainder_ = ms + blinkRemainder_ - ticks * COMBO_BLINK_MS;
         if (ticks > 0) {
@@ -383,22 +385,23 @@ void Player::cycleFloatingScore(int ms) {
     }
 }
 
-void Player::draw(Graphics& graphics) {
-    for (const Cup& cup : cups) cup.draw(graphics);
+void Player::renderer() {
+    for (Cup& cup : cups) cup.renderer();
     auto drawHand = [&] {
         if (!userHandSprite) return;
-        userHandSprite->draw(graphics, static_cast<int>(ctx_.constants.PLYAER_HAND_START_X),
+        userHandSprite->draw(ctx_.graphics, static_cast<int>(ctx_.constants.PLYAER_HAND_START_X),
                              ctx_.constants.USER_HAND_Y - userHandSprite->getCurrentFrameHeight());
     };
     if (state == STATE_WAIT) {
         if (isOneMoreShot) drawHand();  // held on every screen while the opponent drinks
         return;
     }
-    if (world_.state == MatchFields::STATE_LEVEL_OVER || world_.state == MatchFields::STATE_LOSE) {
+    if (gameWorld.state == MatchFields::STATE_LEVEL_OVER ||
+        gameWorld.state == MatchFields::STATE_LOSE) {
         return;
     }
     if (state == STATE_THROW_BALL) {
-        ball->draw(graphics);
+        ball->renderer();
         drawHand();
     } else if (state == STATE_DRINK_BEER) {
         drawHand();

@@ -17,7 +17,6 @@
 class AI1;
 struct GameContext;
 class Sprite1;
-class Graphics;
 
 // The score line of the play screen: the SCORE text, two spaces, the score.
 std::string scoreLine(const GameContext& ctx, int score);
@@ -36,7 +35,7 @@ class Player : public Actor {
     void init() override;
     void reInit() override;
     void cycle(int ms) override;
-    void draw(Graphics& graphics);
+    void renderer() override;
     // The opponent of this level; set once both sides exist.
     void setOpponent(AI1* opponent) { opponent_ = opponent; }
 
