@@ -133,7 +133,11 @@ struct FakeHost : MatchHost {
 
 struct MatchRun {
     explicit MatchRun(Profile p = Profile::P1280x720, uint64_t seed = 1)
-        : t(p, seed, withPictures(freshTestFolder("match"), p)), world(t.ctx, host) {
+        : MatchRun(p, seed, withPictures(freshTestFolder("match"), p)) {}
+    // A match over a folder already holding its pictures (withPictures, with
+    // some of them replaced).
+    MatchRun(Profile p, uint64_t seed, std::filesystem::path folder)
+        : t(p, seed, std::move(folder)), world(t.ctx, host) {
         // Pictures arrive one per event; the match needs all of them.
         for (int i = 0; i < 20000 && !t.res.allLoaded(); ++i) t.platform.pumpEvents();
         EXPECT_TRUE(t.res.allLoaded());

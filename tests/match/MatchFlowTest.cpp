@@ -127,6 +127,43 @@ TEST_F(Flow, ThePowerMarkerSweepsAndTurnsTenPixelsFromEitherEnd) {
     EXPECT_EQ(w.velocityY, top + fillH + 1);
 }
 
+// While the power bar runs it is drawn over the aim bar: laid across it, its
+// own picture shows where the two meet.
+TEST(PlayScreen, ThePowerBarIsDrawnOverTheAimBar) {
+    const Profile p = Profile::P1280x720;
+    const auto folder = withPictures(freshTestFolder("bars"), p);
+    const BarSizes bars = barSizesFor(p);
+    const auto res1 = folder / "storage" / "Res1";
+    constexpr uint32_t kAimRed = 0xFFFF0000u;
+    constexpr uint32_t kPowerBlue = 0xFF0000FFu;
+    platform::Bitmap(bars.directionWidth, bars.directionHeight, kAimRed)
+        .savePng((res1 / "direction_bar.png").string().c_str());
+    platform::Bitmap(bars.powerWidth, bars.powerHeight, kPowerBlue)
+        .savePng((res1 / "velocity_bar.png").string().c_str());
+    MatchRun run(p, 1, folder);
+    Gameworld& w = run.world;
+    w.gameLevel = 2;
+    w.init();
+    ASSERT_TRUE(run.runUntil([&] { return w.state == MatchFields::STATE_CURSOR_MOVE; }));
+    run.tap(640, 360);  // the first tap starts the power bar
+    ASSERT_EQ(w.state, MatchFields::STATE_VELOCITY_BAR);
+
+    Constants& c = run.t.constants;
+    c.VELOCITY_BAR_X = c.DIRECTION_BAR_X + 100;
+    c.VELOCITY_BAR_Y = c.DIRECTION_BAR_Y - 100;
+    // Both markers well away from the point looked at.
+    w.directionX = static_cast<int>(c.DIRECTION_BAR_X);
+    w.velocityY = static_cast<int>(c.VELOCITY_BAR_Y);
+    run.t.graphics.clear();
+    w.renderer();
+    const platform::Bitmap& canvas = run.t.graphics.canvas();
+    const int x = static_cast<int>(c.VELOCITY_BAR_X) + 30;
+    const int y = static_cast<int>(c.DIRECTION_BAR_Y) + 30;
+    EXPECT_EQ(canvas.pixelAt(x, y), kPowerBlue);
+    // Beside the power bar the aim bar shows.
+    EXPECT_EQ(canvas.pixelAt(x - 60, y), kAimRed);
+}
+
 TEST_F(Flow, TheClockTicksAtOnceAfterLoadingAndRunsOut) {
     playLevel(5);
     // The frame that ends the loading screen already counts the first

@@ -4,9 +4,11 @@
 #include <set>
 
 #include "game/table/AI1.h"
+#include "game/table/Cursor.h"
 #include "game/table/MatchFields.h"
 #include "game/table/Player.h"
 #include "table/TableFixture.h"
+#include "tools/Sprite1.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ struct Sides : ::testing::Test {
     std::unique_ptr<AI1> ai;
 
     void startLevel(int level) {
+        world.cursor.reset();
         world.gameLevel = level;
         const int zone = Codes::zoneOfLevel(level);
         const int cups = zone == 1 ? 6 : zone == 2 ? 10 : 15;
@@ -44,6 +47,7 @@ struct Sides : ::testing::Test {
         ai->totalCups = cups;
         ai->init();
         user->setOpponent(ai.get());
+        world.cursor = std::make_unique<Cursor>(world, *user, *ai);
         user->state = Actor::STATE_THROW_BALL;
         world.playerScores.playerMissedDunkCtr = 0;
     }
@@ -92,6 +96,13 @@ TEST_F(Sides, PowerUpsGoOnThreeDifferentCupsOnce) {
         }
         EXPECT_EQ(powers, (std::multiset<int>{0, 1, 2})) << "level " << level;
         EXPECT_EQ(cups.size(), 3u);
+        // The side keeps its last placement: the power id and the cup, drawn
+        // at their positions in the pools; the last power comes from a pool
+        // of one, the last cup from a pool that lost two.
+        EXPECT_EQ(ai->cups[static_cast<std::size_t>(ai->cupNumber)].power, ai->power);
+        EXPECT_EQ(ai->randomPower, 0);
+        EXPECT_LT(ai->randomCupIndex, static_cast<int>(ai->cups.size()) - 2);
+        EXPECT_EQ(ai->j, 0);
         auto before = ai->cups;
         ai->powerGenration();
         for (std::size_t i = 0; i < ai->cups.size(); ++i)
@@ -348,6 +359,21 @@ TEST_F(Sides, AimOffsetsComeFromTheZoneAndPatternTable) {
     EXPECT_EQ(user->getRange(6), -1);
     user->pattern = 5;
     EXPECT_EQ(user->getRange(0), -1);
+    // Zone 3 under pattern two, on each profile's own table.
+    struct Case {
+        Profile profile;
+        int cup14, cup3;
+    };
+    for (const Case& k : {Case{Profile::P1280x720, -125, 85}, Case{Profile::P800x480, -45, 70},
+                          Case{Profile::P1920x1080, -125, 125}}) {
+        TestContext other(k.profile);
+        FakeMatch match;
+        match.gameLevel = Constants::BACK_STREET_LEVEL_ONE;
+        Player side(other.ctx, match, match);
+        side.pattern = Constants::PATTERN_TWO;
+        EXPECT_EQ(side.getRange(14), k.cup14);
+        EXPECT_EQ(side.getRange(3), k.cup3);
+    }
 }
 
 }  // namespace
@@ -412,8 +438,10 @@ TEST_F(OpponentTurn, ItDrinksWithOneBurpThenHandsAOneMoreShotBackOrThrows) {
     };
     // One more shot: the player aims again while the opponent, its drink
     // over, stays in its drinking state with its character waiting.
+    world.cursor->setXY(1, 2);
     drink([&] { return world.state == MatchFields::STATE_CURSOR_MOVE; });
     EXPECT_EQ(world.state, MatchFields::STATE_CURSOR_MOVE);
+    EXPECT_EQ(world.cursor->minCursorX, 640);
     EXPECT_EQ(ai->state, Actor::STATE_DRINK_BEER);
     EXPECT_EQ(ai->spriteState(), AI1::STATE_SPRITE_AI_WAIT);
     EXPECT_EQ(soundCount("sound/burp.mp3"), 1);
@@ -436,6 +464,7 @@ TEST_F(OpponentTurn, PlannedMissBouncesOnceAndNeverSinks) {
     EXPECT_GE(ai->tableRangeY, 477);
     EXPECT_LE(ai->tableRangeY, 486);
     const auto poolBefore = user->vectorCupIndex;
+    world.cursor->setXY(1, 2);
     flyUntilDone();
     EXPECT_EQ(soundCount("sound/AI_miss.mp3"), 1);
     EXPECT_TRUE(
@@ -444,6 +473,10 @@ TEST_F(OpponentTurn, PlannedMissBouncesOnceAndNeverSinks) {
     EXPECT_EQ(user->state, Actor::STATE_THROW_BALL);
     EXPECT_EQ(world.userTurns, 1);
     EXPECT_EQ(user->vectorCupIndex.size(), poolBefore.size());
+    // The player's aim starts over, the cursor back at its start.
+    EXPECT_EQ(world.cursor->minCursorX, 640);
+    EXPECT_EQ(world.cursor->minCursorY, 185);
+    EXPECT_EQ(world.directionX, 453);
 }
 
 TEST_F(OpponentTurn, AimedThrowsSinkTheirTargetWithCheersThatChange) {
@@ -452,8 +485,11 @@ TEST_F(OpponentTurn, AimedThrowsSinkTheirTargetWithCheersThatChange) {
         // Stand the target cup where the ball falls.
         Cup& target = user->getCupAtIndex(ai->opponentIndex);
         target.setXY(ai->getBall().getXBall() - 20, 600);
+        world.cursor->setXY(1, 2);
         flyUntilDone();
         EXPECT_TRUE(target.outSide);
+        EXPECT_EQ(world.cursor->minCursorX, 640);
+        EXPECT_EQ(world.cursor->minCursorY, 185);
         EXPECT_EQ(world.state, MatchFields::STATE_USER_PLAYING);
         EXPECT_EQ(user->state, Actor::STATE_DRINK_BEER);
     }
@@ -497,6 +533,63 @@ TEST_F(Sides, FloatingPointsComboBlinksAndTheRisingPowerUp) {
     // The text crossed the screen and stopped; it starts again at the left.
     EXPECT_FALSE(user->isFloatingScoreAnimation);
     EXPECT_EQ(user->floatingScoreX, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Sides, TheCursorHoldsTheHandWhileThePlayerAimsAndRewindsItWhileTheOpponentActs) {
+    Sprite1& hand = *user->userHandSprite;
+    auto playDrink = [&] {
+        hand.setState(Player::STATE_SPRITE_PLAYER_DRINK_BEER, true);
+        for (int f = 0; f < 30; ++f) {
+            t.platform.advance(16);
+            hand.cycle(16);
+        }
+        ASSERT_GT(hand.getCurrentFrameIndex(), 0);
+    };
+    // Aiming: the still before-throw pose, whatever the hand did before.
+    world.state = MatchFields::STATE_CURSOR_MOVE;
+    playDrink();
+    world.cursor->cycle(16);
+    EXPECT_EQ(hand.getCurrentState(), Player::STATE_SPRITE_PLAYER_BEFORE_THROW_BALL);
+
+    // The opponent's turn: rewound in its current state while the opponent
+    // throws or drinks, the before-throw pose while it waits out its delay.
+    world.state = MatchFields::STATE_AI_CURSOR_MOVE;
+    for (int acting : {Actor::STATE_THROW_BALL, Actor::STATE_DRINK_BEER}) {
+        ai->state = acting;
+        playDrink();
+        world.cursor->cycle(16);
+        EXPECT_EQ(hand.getCurrentState(), Player::STATE_SPRITE_PLAYER_DRINK_BEER) << acting;
+        EXPECT_EQ(hand.getCurrentFrameIndex(), 0) << acting;
+    }
+    ai->state = Actor::STATE_CHANGE_TURN_TO_AI;
+    playDrink();
+    world.cursor->cycle(16);
+    EXPECT_EQ(hand.getCurrentState(), Player::STATE_SPRITE_PLAYER_BEFORE_THROW_BALL);
+}
+
+TEST_F(Sides, ASunkCupDrawsNothingAndTheGoldenCupDrawsInItsPlace) {
+    const platform::Bitmap red(4, 4, 0xFFFF0000u);
+    const platform::Bitmap gold(4, 4, 0xFFFFD700u);
+    Cup& cup = ai->cups[0];
+    cup.image = &red;
+    cup.setXY(300, 200);
+    const int boxW = cup.collissionWidth;
+    auto drawn = [&] {
+        t.graphics.clear();
+        cup.renderer();
+        return t.graphics.canvas().pixelAt(301, 201);
+    };
+    EXPECT_EQ(drawn(), 0xFFFF0000u);
+    cup.makeItGoldenCup(&gold);
+    EXPECT_EQ(drawn(), 0xFFFFD700u);
+    EXPECT_EQ(cup.collissionWidth, boxW);
+    EXPECT_EQ(cup.getX(), 300);
+    cup.outSide = true;
+    EXPECT_EQ(drawn(), 0u);
 }
 
 }  // namespace

@@ -334,18 +334,10 @@ int Player::getRandomCupIndex() {
 }
 
 int Player::getRange(int index) const {
-    const Constants& c = ctx_.constants;
-    const std::array<const std::vector<int>*, 15> tables{
-        &c.AI_LOGIC_RANGE_X_LEVEL_1_1, &c.AI_LOGIC_RANGE_X_LEVEL_1_2, &c.AI_LOGIC_RANGE_X_LEVEL_1_3,
-        &c.AI_LOGIC_RANGE_X_LEVEL_1_4, &c.AI_LOGIC_RANGE_X_LEVEL_1_5, &c.AI_LOGIC_RANGE_X_LEVEL_2_1,
-        &c.AI_LOGIC_RANGE_X_LEVEL_2_2, &c.AI_LOGIC_RANGE_X_LEVEL_2_3, &c.AI_LOGIC_RANGE_X_LEVEL_2_4,
-        &c.AI_LOGIC_RANGE_X_LEVEL_2_5, &c.AI_LOGIC_RANGE_X_LEVEL_3_1, &c.AI_LOGIC_RANGE_X_LEVEL_3_2,
-        &c.AI_LOGIC_RANGE_X_LEVEL_3_3, &c.AI_LOGIC_RANGE_X_LEVEL_3_4, &c.AI_LOGIC_RANGE_X_LEVEL_3_5,
-    };
-    if (gameWorld.gameLevel < 1 || gameWorld.gameLevel > 15 || pattern < 0 || pattern > 4)
-        return -1;
-    const std::vector<int>& table =
-        *tables[static_cast<std::size_t>((gameWorld.zone() - 1) * 5 + pattern)];
+    const int level = gameWorld.gameLevel;
+    if (level < Codes::CASINO_LEVEL_ONE || level > Codes::BACK_STREET_LEVEL_FIVE) return -1;
+    if (pattern < Codes::PATTERN_ONE || pattern > Codes::PATTERN_FIVE) return -1;
+    const std::vector<int>& table = ctx_.constants.aimTable(gameWorld.zone(), pattern);
     if (index < 0 || index >= static_cast<int>(table.size())) return -1;
     return table[static_cast<std::size_t>(index)];
 }
