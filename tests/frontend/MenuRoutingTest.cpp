@@ -366,10 +366,10 @@ TEST(Galleries, OnlyTheBonusGallerysBackButtonClearsTheKeySets) {
         MenuRig rig;
         rig.settle();
         rig.menu->setScreenState(c.screen);
-        rig.canvas.keyHeld = Codes::keyUP;
+        rig.canvas.keysHold = Codes::keyUP;
         rig.menu->onFire(nullptr, c.button);
         EXPECT_EQ(rig.screen(), c.after) << "from " << c.screen;
-        EXPECT_EQ(rig.canvas.keyHeld == 0, c.keysCleared) << "from " << c.screen;
+        EXPECT_EQ(rig.canvas.keysHold == 0, c.keysCleared) << "from " << c.screen;
     }
 }
 
