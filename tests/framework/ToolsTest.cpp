@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 
 #include "framework/Tools.h"
@@ -60,4 +61,61 @@ TEST(Tools, SplitStringKeepsEmptyPiecesButNeverOneTooMany) {
     for (const Case& c : cases) {
         EXPECT_EQ(Tools::splitString(c.text, c.separator), c.pieces) << '"' << c.text << '"';
     }
+}
+
+TEST(Tools, RectWithinRectTestsAllFourCornersEdgesIncluded) {
+    struct Case {
+        int inner[4];
+        bool within;
+    };
+    const Case cases[] = {{{0, 0, 10, 10}, true}, {{2, 3, 4, 5}, true},   {{10, 10, 0, 0}, true},
+                          {{5, 5, 6, 1}, false},  {{-1, 0, 2, 2}, false}, {{0, 9, 10, 2}, false}};
+    for (const Case& c : cases) {
+        const int* r = c.inner;
+        EXPECT_EQ(Tools::isRectWithinRect(0, 0, 10, 10, r[0], r[1], r[2], r[3]), c.within)
+            << r[0] << "," << r[1] << " " << r[2] << "x" << r[3];
+    }
+    // A far edge past the 32-bit limit wraps instead of overflowing.
+    EXPECT_FALSE(Tools::isPointInRect(0, 0, INT32_MAX, 0, 10, 10));
+    EXPECT_FALSE(Tools::isRectWithinRect(0, 0, 10, 10, 0, 0, INT32_MAX, 1));
+}
+
+TEST(Tools, ParseIntArrayReadsEveryPieceAndZeroForWhatIsNoNumber) {
+    using Numbers = std::vector<int>;
+    const std::pair<const char*, Numbers> cases[] = {{"1,2,3", {1, 2, 3}},
+                                                     {"-4, 5 ,+6", {-4, 5, 6}},
+                                                     {"7,,x,8,", {7, 0, 0, 8, 0}},
+                                                     {"", {}},
+                                                     {"99999999999,1e3,3.5", {0, 0, 0}}};
+    for (const auto& [text, numbers] : cases) {
+        EXPECT_EQ(Tools::parseIntArray(text, ','), numbers) << '"' << text << '"';
+    }
+}
+
+TEST(Tools, ArrayBuildersAreOneLargerThanAsked) {
+    using Row = std::vector<int>;
+    using Table = std::vector<Row>;
+    EXPECT_EQ(Tools::oneDArray(1), Row({0, 0}));
+    EXPECT_EQ(Tools::oneDArray(0), Row({0}));
+    EXPECT_TRUE(Tools::oneDArray(-1).empty());
+    EXPECT_EQ(Tools::twoDArray(1, 1), Table({{1, 1}, {1, 1}}));
+    EXPECT_EQ(Tools::twoDArray(0, 2), Table({{2, 2, 2}}));  // every entry is c, not 0
+
+    EXPECT_EQ(Tools::expandArray({7, 8}, 1), Row({7, 8, 0, 0}));
+    EXPECT_EQ(Tools::expandArray({}, 0), Row({0}));
+    EXPECT_EQ(Tools::expandArray({7, 8, 9}, -2), Row({7, 8}));  // keeps what fits
+
+    // Growing a sprite sheet's table by one state keeps the states already
+    // stored, whole, and adds fresh {1, 1} rows after them.
+    const Table frames = {{5, 6, 7}, {8}};
+    const Table grown = Tools::expandtwoDArray(frames, 1);
+    EXPECT_EQ(grown, Table({{5, 6, 7}, {8}, {1, 1}, {1, 1}}));
+    EXPECT_EQ(Tools::expandtwoDArray(grown, -3), Table({{5, 6, 7}, {8}}));
+
+    Row target = {0, 0, 0, 9};
+    Row& same = Tools::copyTo(Row{1, 2}, target);
+    EXPECT_EQ(&same, &target);
+    EXPECT_EQ(target, Row({1, 2, 0, 9}));  // later entries stay
+    Tools::copyTo(Row{4, 5, 6, 7, 8}, target);
+    EXPECT_EQ(target, Row({4, 5, 6, 7, 8}));  // a shorter target grows
 }

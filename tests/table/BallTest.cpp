@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/MathFP.h"
 #include "game/table/Ball.h"
 #include "game/table/Cup.h"
 
@@ -139,3 +140,12 @@ TEST(Ball, HitTestCountsTouchingEdgesAndCorners) {
 }
 
 }  // namespace
+
+TEST(Ball, AngleFromFixedPointRadiansToTheNearestDegree) {
+    const std::pair<int, int> cases[] = {
+        {MathFP::PI, 180}, {-MathFP::PI, -180}, {6434, 90}, {25736, 360},
+        {2145, 30},        {4096, 57},          {0, 0},     {72, 1}};
+    for (auto [radians, degrees] : cases) {
+        EXPECT_EQ(Ball::getAngleFromRadians(radians), degrees) << radians;
+    }
+}

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "constants/Constants.h"
+#include "framework/MathFP.h"
 #include "game/table/Cup.h"
 #include "interfaces/GameContext.h"
 #include "platform/Bitmap.h"
@@ -54,6 +55,11 @@ Ball::Ball(GameContext& ctx) : ctx_(&ctx), tuning_(BallTuning::of(ctx.constants)
 
 void Ball::reInit() {
     if (ctx_) ballImage_ = ctx_->res.getImage(ResManager::IMAGE_BALL);
+}
+
+int Ball::getAngleFromRadians(int radiansFP) {
+    constexpr int DEGREES_PER_RAD_FP = static_cast<int>(FP_DEGREES_PER_RAD * 4096 + 0.5);
+    return MathFP::toInt(MathFP::mul(radiansFP, DEGREES_PER_RAD_FP));
 }
 
 void Ball::startingXY(int x, int y) {

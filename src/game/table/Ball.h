@@ -69,6 +69,9 @@ class Ball : public GameObject {
     };
     Window sourceWindow() const;
 
+    // An angle in Q12 fixed-point radians (MathFP) as the nearest whole degree.
+    static int getAngleFromRadians(int radiansFP);
+
     static double cosOf(int degrees) { return lookupCosFP()[degrees % 360]; }
     static double sinOf(int degrees) { return lookupSinFP()[degrees % 360]; }
 
