@@ -7,9 +7,12 @@
 //     alone, plus 250 ms;
 //   - peak memory at most the decoded pictures plus 100 MB, with no growth
 //     over 200 level restarts.
-// Google Benchmark's own options pass through; --restarts=N changes the count.
+// Each frame is timed against a plain copy made right after it in the same
+// loop. Google Benchmark's own options pass through; --restarts=N changes the
+// count.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <future>
@@ -78,23 +81,45 @@ const Screen SCREENS[] = {
     {"match-in-play", true, &Scenes::backToAiming},
 };
 
+// A plain copy of one frame's pixels, the yardstick of a frame's cost.
+class FrameCopy {
+  public:
+    explicit FrameCopy(platform::ScreenSize size)
+        : from_(size_t(size.width) * size.height, 0xff336699u), to_(from_.size()) {}
+    void run() {
+        std::memcpy(to_.data(), from_.data(), from_.size() * sizeof(uint32_t));
+        benchmark::DoNotOptimize(to_.data());
+        benchmark::ClobberMemory();
+    }
+
+  private:
+    std::vector<uint32_t> from_;
+    std::vector<uint32_t> to_;
+};
+
+// A screen's frames against copies made in the same loop, one after each
+// frame, so that a machine busy with other work slows both alike.
+struct FrameRatio {
+    double frameSeconds = 0;
+    double copySeconds = 0;
+    double ratio() const { return copySeconds > 0 ? frameSeconds / copySeconds : 0; }
+};
+
 struct Figures {
     std::map<std::string, bool> reached;
     std::map<std::string, ChainTimes> chains;
+    std::map<std::string, FrameRatio> frames;
 };
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 void registerSize(platform::ScreenSize size, const fs::path& app, Figures& figures,
                   std::shared_ptr<std::unique_ptr<Scenes>> game) {
     const std::string s = sizeName(size);
-    benchmark::RegisterBenchmark(("copy_frame/" + s).c_str(), [size](benchmark::State& state) {
-        std::vector<uint32_t> from(size_t(size.width) * size.height, 0xff336699u);
-        std::vector<uint32_t> to(from.size());
-        for (auto _ : state) {
-            std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-        }
-    })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("slowest_chain/" + s).c_str(),
                                  [size, app, &figures, s](benchmark::State& state) {
                                      for (auto _ : state) {
@@ -134,15 +159,18 @@ void registerSize(platform::ScreenSize size, const fs::path& app, Figures& figur
                 figures.reached[name] = there;
                 if (!there) state.SkipWithError("screen not reached");
                 const bool playing = std::strcmp(screen.name, "match-in-play") == 0;
+                FrameCopy copy(size);
+                FrameRatio measured;
                 for (auto _ : state) {
-                    if (playing) {
-                        state.PauseTiming();
-                        scenes.keepPlaying();
-                        state.ResumeTiming();
-                    }
-                    scenes.frame();
+                    if (playing) scenes.keepPlaying();
+                    const double frame = secondsOf([&] { scenes.frame(); });
+                    measured.frameSeconds += frame;
+                    measured.copySeconds += secondsOf([&] { copy.run(); });
+                    state.SetIterationTime(frame);
                 }
+                figures.frames[name] = measured;
             })
+            ->UseManualTime()
             ->Iterations(FRAMES_PER_SCREEN)
             ->Unit(benchmark::kMicrosecond);
     }
@@ -205,15 +233,15 @@ int main(int argc, char** argv) {
     for (size_t k = 0; k < std::size(SIZES); ++k) {
         const std::string s = sizeName(SIZES[k]);
         std::printf("\n%s\n", s.c_str());
-        const double copy = t["copy_frame/" + s];
         for (const Screen& screen : SCREENS) {
             const std::string name = "frame/" + s + "/" + screen.name;
-            if (!figures.reached[name] || copy <= 0) {
+            const double ratio = figures.frames[name].ratio();
+            if (!figures.reached[name] || ratio <= 0) {
                 std::printf("  %-44s not reached\n", name.c_str());
                 v.allHold = false;
                 continue;
             }
-            v.line(std::string("frame ") + screen.name + " / copy", t[name] / copy,
+            v.line(std::string("frame ") + screen.name + " / copy", ratio,
                    screen.play ? PLAY_FRAME_LIMIT : ANY_FRAME_LIMIT, "x");
         }
         const double chain = t["slowest_chain/" + s] * 1000;

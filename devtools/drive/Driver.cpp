@@ -7,6 +7,7 @@
 #include "game/match/Gameworld.h"
 #include "game/shell/GameCanvas.h"
 #include "game/table/AI1.h"
+#include "game/table/Ball.h"
 #include "game/table/Player.h"
 
 namespace fs = std::filesystem;
@@ -34,6 +35,18 @@ json cupsOf(const std::vector<Cup>& cups) {
                         {"cupType", c.cupType}});
     }
     return list;
+}
+
+// One side of the table: its state and where its ball is.
+json sideOf(Actor& side) {
+    Ball& ball = side.getBall();
+    return {{"state", side.state},
+            {"ball",
+             {{"x", ball.getXBall()},
+              {"y", ball.getYBall()},
+              {"size", ball.ballDiameter},
+              {"flies", ball.throwBall},
+              {"bounces", side.ballHitTheTable}}}};
 }
 
 }  // namespace
@@ -205,6 +218,8 @@ void Driver::addMatch(json& out) {
     out["pattern"] = w->user()->pattern;
     out["userCups"] = cupsOf(w->user()->getCups());
     out["aiCups"] = cupsOf(w->ai()->getCups());
+    out["player"] = sideOf(*w->user());
+    out["opponent"] = sideOf(*w->ai());
 }
 
 json Driver::status() {

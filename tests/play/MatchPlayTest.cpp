@@ -15,6 +15,7 @@
 #include "game/match/ZoneIntroScreen.h"
 #include "game/shell/Controllers.h"
 #include "game/shell/GameCanvas.h"
+#include "game/table/Actor.h"
 #include "interfaces/GameContext.h"
 #include "match/ThrowSolver.h"
 #include "play/PlaySession.h"
@@ -97,7 +98,16 @@ void playByTaps(Game& g, int& throwsMade) {
             if (tapNow) {
                 g.tapLayout(static_cast<int>(c.CANVAS_HALF_WIDTH),
                             static_cast<int>(c.CANVAS_HALF_HEIGHT));
-                if (s == MatchFields::STATE_VELOCITY_BAR) ++throwsMade;
+                if (s == MatchFields::STATE_VELOCITY_BAR) {
+                    ++throwsMade;
+                    g.frames(1);
+                    // The driver's answer shows the ball on its way.
+                    const auto player = g.status()["player"];
+                    EXPECT_TRUE(player["ball"]["flies"].get<bool>());
+                    EXPECT_FALSE(player["ball"]["bounces"].get<bool>());
+                    EXPECT_GT(player["ball"]["size"].get<int>(), 0);
+                    EXPECT_EQ(player["state"], Actor::STATE_THROW_BALL);
+                }
             }
         }
         g.frames(1);
@@ -161,6 +171,16 @@ TEST(MatchInTheGame, ALevelLostOnTheClockReplaysAndLeaves) {
     g.frames(400);  // the slide, the animation and perhaps a tip
     if (g.boxOpen()) g.driver().execute("tap 5 5");
     g.frames(2);
+    // The lose screen's two buttons, Menu and Replay, are in the answer.
+    for (int i = 0; i < 400 && g.boxOpen(); ++i) {
+        g.driver().execute("tap 5 5");
+        g.frames(2);
+    }
+    ASSERT_EQ(w.state, MatchFields::STATE_LOSE);
+    std::vector<int> ids;
+    const auto shown = g.status();
+    for (const auto& b : shown["buttons"]) ids.push_back(b["id"].get<int>());
+    EXPECT_EQ(ids, (std::vector<int>{0, 1}));  // Menu, Replay
     g.driver().execute("back");
     g.frames(2);
     EXPECT_EQ(g.status()["canvasState"], IN_MENU);

@@ -35,6 +35,8 @@ class LoseScreen : public MatchScreen {
     double panPixelsToMoveFP = 0;
     Sprite1* spriteTimeUp() const { return spriteTimeUp_.get(); }
     Sprite1* spriteGameOver() const { return spriteGameOver_.get(); }
+    // Menu (id 0) and Replay (id 2).
+    const ButtonGroup& buttons() const { return buttons_; }
 
   private:
     std::unique_ptr<Sprite1> makeSprite(const platform::Bitmap* sheet, int columns, int rows);

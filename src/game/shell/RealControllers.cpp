@@ -5,6 +5,7 @@
 #include "game/frontend/MenuKit.h"
 #include "game/match/Gameworld.h"
 #include "game/match/InGameButtons.h"
+#include "game/match/LoseScreen.h"
 #include "game/match/MatchHost.h"
 #include "game/match/ResultScreen.h"
 #include "game/match/ZoneIntroScreen.h"
@@ -33,7 +34,7 @@ class RealMatch : public MatchController, public MatchHost {
     void switchToNextLevel() override { world_.switchToNextLevel(); }
     int state() const override { return world_.state; }
     // The buttons the developer tools can see: the zone intro's tab, the
-    // pause and power buttons while playing, and the result screen's.
+    // pause and power buttons while playing, the result and lose screens'.
     std::vector<LiveButton> liveButtons() const override {
         std::vector<MenuButton> found;
         Gameworld& w = const_cast<Gameworld&>(world_);
@@ -45,6 +46,8 @@ class RealMatch : public MatchController, public MatchHost {
             addLive(found, w.powers().autoClear());
         } else if (w.state == MatchFields::STATE_LEVEL_OVER) {
             for (MenuItem* item : w.result().shownButtons()) addLive(found, item);
+        } else if (w.state == MatchFields::STATE_LOSE) {
+            for (const auto& item : w.lose().buttons().items()) addLive(found, item.get());
         }
         std::vector<LiveButton> out;
         for (const MenuButton& b : found) out.push_back({b.id, b.bounds});
