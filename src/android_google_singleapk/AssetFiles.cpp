@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "android_google_singleapk/StartupError.h"
+#include "platform/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -152,9 +153,10 @@ void copyTree(const fs::path& root, const fs::path& source, const fs::path& dest
         if (fs::is_directory(real, ec)) {
             copyTree(root, real, to, depth + 1);
         } else if (fs::is_regular_file(real, ec)) {
-            if (isLink(to)) fs::remove(to, ec);
-            fs::copy_file(real, to, fs::copy_options::overwrite_existing, ec);
-            if (ec) throw StartupError("cannot copy " + from.string() + ": " + ec.message());
+            std::string why;
+            if (!platform::copyRegularFile(real, to, &why))
+                throw StartupError("cannot copy the pictures into " + destination.string() + ": " +
+                                   why + " (copying " + from.string() + ")");
         }
     }
     if (ec) throw StartupError("cannot list asset folder " + source.string() + ": " + ec.message());

@@ -1,9 +1,9 @@
 #include "android_google_singleapk/Settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "android_google_singleapk/StartupError.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -11,10 +11,11 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 json readJson(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw StartupError("cannot read settings file " + file.string());
+    std::string why;
+    const auto bytes = platform::readRegularFile(file, &why);
+    if (!bytes) throw StartupError("cannot read settings file " + file.string() + ": " + why);
     try {
-        json j = json::parse(in);
+        json j = json::parse(bytes->begin(), bytes->end());
         if (!j.is_object())
             throw StartupError("settings file " + file.string() + " is not an object");
         return j;
@@ -60,6 +61,7 @@ Settings Settings::load(const fs::path& appFolder, const fs::path& dataFolder) {
     const fs::path defaults = appFolder / "data" / "settings.json";
     apply(s, readJson(defaults), defaults);
     const fs::path overrides = dataFolder / "settings.json";
+    // A folder or a pipe by that name counts too, and is named as unreadable.
     std::error_code ec;
     if (fs::exists(overrides, ec)) apply(s, readJson(overrides), overrides);
     return s;

@@ -24,10 +24,22 @@ android_google_singleapk::android_google_singleapk(
       signOn_(platform::DesktopSignOn::fromEnvironment()),
       reminderArmer_(std::move(reminderArmer)),
       traceStates_(std::getenv("FROTH_TRACE_STATES") != nullptr) {
+    // The data folder holds the storage folder, the saved records and the
+    // settings overrides; a second copy on it stops here, before it has read
+    // or written anything there.
+    const fs::path dataFolder = platform.files().storageFolder().parent_path();
+    lock_ = platform::InstanceLock::take(dataFolder);
+    if (!lock_.held()) {
+        constants_ = std::make_unique<Constants>();
+        platform.setStageListener(this);
+        fail(lock_.state() == platform::InstanceLock::State::Taken
+                 ? "the game is already running: another copy holds " + lock_.file().string()
+                 : "cannot lock the data folder with " + lock_.file().string() + ": " +
+                       lock_.error());
+        return;
+    }
     try {
-        // The data folder holds the storage folder and the settings overrides.
-        settings_ = Settings::load(platform.files().appFolder(),
-                                   platform.files().storageFolder().parent_path());
+        settings_ = Settings::load(platform.files().appFolder(), dataFolder);
         initConstants();
         loading_.initLoadingBg(platform, *constants_);
         loading_.drawLoadingBg(platform, *constants_);
@@ -51,6 +63,9 @@ void android_google_singleapk::fail(const std::string& message) {
     if (failed_) return;
     failed_ = true;
     running_ = false;
+    // What a failed start copied is of no use to the next one, which copies
+    // again; a second copy of the game leaves the first one's folder alone.
+    if (lock_.held()) deleteDirectory();
     platform_.showFatalError(message);
     platform_.exit(FAILURE_STATUS);
 }

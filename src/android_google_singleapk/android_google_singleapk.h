@@ -11,9 +11,10 @@
 // sign-on, the reminder armer and the interstitials, which it draws over the
 // paused game and hands the touches and the back key to while one shows.
 //
-// A failure at start (an unreadable settings file, a failing asset source, a
-// picture that cannot be loaded) is shown to the user, naming the file, and
-// ends the run with status 1.
+// A failure at start (another copy of the game on the same data folder, an
+// unreadable settings file, a failing asset source, a picture or text table
+// that cannot be loaded) is shown to the user, naming the file, and ends the
+// run with status 1.
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "constants/Constants.h"
 #include "game/shell/CanvasHost.h"
 #include "game/shell/Controllers.h"
+#include "platform/InstanceLock.h"
 #include "platform/Platform.h"
 #include "platform/services/Interstitials.h"
 #include "platform/services/Reminders.h"
@@ -113,6 +115,8 @@ class android_google_singleapk : public platform::StageListener,
     bool adShowing() const { return interstitials_ && interstitials_->showing(); }
 
     platform::Platform& platform_;
+    // The data folder is this run's alone while it lives.
+    platform::InstanceLock lock_;
     std::unique_ptr<ControllerFactory> controllers_;
     Settings settings_;
     std::unique_ptr<Constants> constants_;

@@ -1,8 +1,10 @@
 #include "locale/Locale.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "database/GameRMS.h"
+#include "locale/UIMessageCodes.h"
 #include "platform/Files.h"
 #include "platform/Utf8.h"
 
@@ -51,6 +53,28 @@ std::optional<IndexedResourceBundle> Locale::getResourceBundle(const std::string
     if (!bytes) return std::nullopt;
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     return IndexedResourceBundle::getBundleFromPropertyFile(language, text);
+}
+
+std::optional<std::string> Locale::checkTables() const {
+    for (const LanguageTable& table : tables) {
+        const std::string rel = std::string(TABLE_FOLDER) + std::string(table.file);
+        auto fault = [&](const std::string& why) {
+            return "cannot read the text table " + (files_.appFolder() / rel).string() + ": " + why;
+        };
+        std::string why;
+        const auto bytes = files_.readApp(rel, &why);
+        if (!bytes) return fault(why);
+        if (bytes->empty()) return fault("it is empty");
+        // Every line ends in a line feed, the last one included; a last line
+        // without one still counts.
+        auto lines = std::count(bytes->begin(), bytes->end(), uint8_t{'\n'});
+        if (bytes->back() != '\n') ++lines;
+        if (lines != UIMessageCodes::counter) {
+            return fault("it has " + std::to_string(lines) + " lines, not " +
+                         std::to_string(UIMessageCodes::counter));
+        }
+    }
+    return std::nullopt;
 }
 
 void Locale::init() {

@@ -16,8 +16,9 @@ class GameRMS;
 // The language is the index kept in the saved language record; init() reads
 // that index again and loads its table from the application folder, so the
 // menus call init() after saving a new choice. A table that cannot be read
-// falls back to English, with a line on stderr, so that a damaged file never
-// leaves the screens without words.
+// falls back to English, with a line on stderr, so that a file damaged
+// while the game runs never leaves the screens without words (at start the
+// canvas refuses damaged tables outright, see checkTables).
 class Locale {
   public:
     static constexpr int ENGLISH_LANGUAGE = 0;
@@ -41,6 +42,10 @@ class Locale {
     void setLanguageProperties(int index);
     // Reads a table file of the application folder; none when it cannot be read.
     std::optional<IndexedResourceBundle> getResourceBundle(const std::string& fileName) const;
+    // The first of the six tables that is missing, cannot be read or does
+    // not hold one line per message id, as a message naming its file; none
+    // when all are sound. The start refuses an install with a damaged table.
+    std::optional<std::string> checkTables() const;
 
     // The text of a message id in the current language, still ending in its
     // carriage return; none for an id outside the table or without text.

@@ -1,6 +1,8 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,17 +49,6 @@ std::optional<fs::path> resolve(const fs::path& root, const std::string& rel, bo
     return p;
 }
 
-std::optional<std::vector<uint8_t>> readWhole(const fs::path& p) {
-    std::error_code ec;
-    if (!fs::is_regular_file(p, ec)) return std::nullopt;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)),
-                              std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return data;
-}
-
 // Owns a POSIX descriptor for the few calls that need one (fsync).
 class Descriptor {
   public:
@@ -77,6 +68,15 @@ class Descriptor {
   private:
     int fd_;
 };
+
+std::optional<std::vector<uint8_t>> refused(std::string* why, std::string reason) {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+}
+
+std::string errorText(int err) {
+    return std::generic_category().message(err);
+}
 
 bool writeAll(int fd, const std::vector<uint8_t>& data) {
     size_t done = 0;
@@ -143,6 +143,98 @@ bool copyTree(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
+std::optional<std::vector<uint8_t>> readRegularFile(const fs::path& file, std::string* why) {
+    // Opened without blocking, so that a pipe in the file's place cannot
+    // hold the caller up, and judged by what was opened, not by its name.
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        const int err = errno;
+        return refused(why, err == ENOENT ? "it is missing" : errorText(err));
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return refused(why, errorText(errno));
+    if (S_ISDIR(st.st_mode)) return refused(why, "it is a folder, not a file");
+    if (!S_ISREG(st.st_mode)) return refused(why, "it is not a regular file");
+    std::vector<uint8_t> data;
+    data.reserve(static_cast<size_t>(st.st_size));
+    uint8_t chunk[1 << 16];
+    while (true) {
+        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return refused(why, errorText(errno));
+        }
+        if (n == 0) break;
+        data.insert(data.end(), chunk, chunk + n);
+    }
+    return data;
+}
+
+namespace {
+
+// A write error in words; the ones a player can do something about by name.
+std::string writeErrorText(int err) {
+    switch (err) {
+        case ENOSPC:
+            return "the disk is full";
+        case EDQUOT:
+            return "the disk quota is used up";
+        case EFBIG:
+            return "the file is larger than the limit on file sizes";
+        default:
+            return errorText(err);
+    }
+}
+
+}  // namespace
+
+bool copyRegularFile(const fs::path& from, const fs::path& to, std::string* why) {
+    auto fail = [why](std::string reason) {
+        if (why) *why = std::move(reason);
+        return false;
+    };
+    Descriptor in(::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (in.get() < 0) return fail(errorText(errno));
+    struct stat st {};
+    if (::fstat(in.get(), &st) != 0) return fail(errorText(errno));
+    if (!S_ISREG(st.st_mode)) return fail("it is not a regular file");
+    std::error_code ec;
+    if (isLink(to)) fs::remove(to, ec);
+    Descriptor out(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (out.get() < 0) return fail(writeErrorText(errno));
+    auto failWriting = [&](int err) {
+        fs::remove(to, ec);
+        return fail(writeErrorText(err));
+    };
+    uint8_t chunk[1 << 16];
+    while (true) {
+        const ssize_t n = ::read(in.get(), chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            fs::remove(to, ec);
+            return fail(errorText(err));
+        }
+        if (n == 0) break;
+        size_t done = 0;
+        while (done < static_cast<size_t>(n)) {
+            const ssize_t w = ::write(out.get(), chunk + done, static_cast<size_t>(n) - done);
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                return failWriting(errno);
+            }
+            done += static_cast<size_t>(w);
+        }
+    }
+    // A full disk can also show only when the data reaches it.
+    if (!out.close()) return failWriting(errno);
+    return true;
+}
+
+void reportFileSizeLimitAsError() {
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
 bool isSafeRelative(const std::string& rel) {
     if (rel.empty() || rel.front() == '/') return false;
     const auto parts = components(rel);
@@ -153,10 +245,10 @@ bool isSafeRelative(const std::string& rel) {
 Files::Files(fs::path appFolder, fs::path storageFolder)
     : app_(std::move(appFolder)), storage_(std::move(storageFolder)) {}
 
-std::optional<std::vector<uint8_t>> Files::readApp(const std::string& rel) const {
+std::optional<std::vector<uint8_t>> Files::readApp(const std::string& rel, std::string* why) const {
     const auto p = resolve(app_, rel, false);
-    if (!p) return std::nullopt;
-    return readWhole(*p);
+    if (!p) return refused(why, "it lies outside the application folder or behind a link");
+    return readRegularFile(*p, why);
 }
 
 bool Files::existsApp(const std::string& rel) const {
@@ -174,7 +266,7 @@ bool Files::exists(const std::string& rel) const {
 std::optional<std::vector<uint8_t>> Files::read(const std::string& rel) const {
     const auto p = resolve(storage_, rel, false);
     if (!p) return std::nullopt;
-    return readWhole(*p);
+    return readRegularFile(*p);
 }
 
 bool Files::writeAtomic(const std::string& rel, const std::vector<uint8_t>& data) const {
@@ -238,7 +330,7 @@ bool Files::recordExists(const std::string& name) const {
 std::optional<std::vector<uint8_t>> Files::readRecord(const std::string& name) const {
     const auto p = recordPath(name);
     if (!p) return std::nullopt;
-    return readWhole(*p);
+    return readRegularFile(*p);
 }
 
 bool Files::writeRecord(const std::string& name, const std::vector<uint8_t>& data) const {

@@ -17,8 +17,10 @@ class Files {
     const std::filesystem::path& appFolder() const { return app_; }
     const std::filesystem::path& storageFolder() const { return storage_; }
 
-    // Application folder (read only).
-    std::optional<std::vector<uint8_t>> readApp(const std::string& rel) const;
+    // Application folder (read only). When it cannot be read, `why` (if
+    // given) says what is wrong, in words.
+    std::optional<std::vector<uint8_t>> readApp(const std::string& rel,
+                                                std::string* why = nullptr) const;
     bool existsApp(const std::string& rel) const;
 
     // Private storage. "" names the storage folder itself where a folder is meant.
@@ -49,6 +51,24 @@ class Files {
     std::filesystem::path app_;
     std::filesystem::path storage_;
 };
+
+// Reads the whole of a regular file, anywhere on disk. A missing file, a
+// folder, a pipe or a device is refused at once, never waited on; `why` (if
+// given) then says which, or why the reading failed.
+std::optional<std::vector<uint8_t>> readRegularFile(const std::filesystem::path& file,
+                                                    std::string* why = nullptr);
+
+// Copies one regular file to `to`, replacing what is there; a link in its
+// place is removed, never written through. On failure the partial copy is
+// removed and `why` (if given) says what went wrong, naming a full disk, a
+// used-up quota and the limit on file sizes as such.
+bool copyRegularFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                     std::string* why = nullptr);
+
+// Makes a write past the process's limit on file sizes fail as an error of
+// that write, which the game reports, instead of ending the process by
+// signal. Both platforms call it at start.
+void reportFileSizeLimitAsError();
 
 // True when `rel` stays inside its root: not absolute, no "..", not empty.
 bool isSafeRelative(const std::string& rel);

@@ -89,6 +89,8 @@ GameCanvas::GameCanvas(platform::Platform& platform, const Constants& constants,
     shared_.langIndex = langIndex_;
     services_.social->setFacebookLisenter(this);
     services_.social->setBoxes(&socialBoxes_);
+    // A damaged install stops here, before any screen waits for a text.
+    if (const auto fault = locale_.checkTables()) throw StartupError(*fault);
     const std::string glyphs = constants.GAME_TIMER_WATCH_PATH + "font.txt";
     if (!uiFont_.initFonts(platform.files(), glyphs))
         throw StartupError("cannot read the glyph table " +

@@ -41,9 +41,28 @@ void initImageCodecs() {
     });
 }
 
+bool pictureSizeAllowed(long long width, long long height) {
+    return width > 0 && height > 0 && width <= LARGEST_PICTURE_SIDE &&
+           height <= LARGEST_PICTURE_SIDE && width * height <= LARGEST_PICTURE_PIXELS;
+}
+
 namespace {
 
 constexpr int kBytesPerPixel = 4;
+
+// Written into a buffer, so that the JPEG reader can use it too.
+void describeTooLarge(char* out, size_t size, long long width, long long height) {
+    std::snprintf(out, size,
+                  "it declares %lld x %lld pixels, more than any picture of the game "
+                  "(at most %lld pixels, %d a side)",
+                  width, height, LARGEST_PICTURE_PIXELS, LARGEST_PICTURE_SIDE);
+}
+
+std::string tooLarge(long long width, long long height) {
+    char text[JMSG_LENGTH_MAX] = {};
+    describeTooLarge(text, sizeof text, width, height);
+    return text;
+}
 
 struct FileCloser {
     void operator()(FILE* f) const { std::fclose(f); }
@@ -71,6 +90,11 @@ bool readPng(FILE* file, Bitmap& out, std::string& error) {
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_stdio(&image, file)) {
         error = image.message;
+        return false;
+    }
+    if (!pictureSizeAllowed(image.width, image.height)) {
+        error = tooLarge(image.width, image.height);
+        png_image_free(&image);
         return false;
     }
     // A palette with a transparent entry counts as alpha here too.
@@ -109,7 +133,7 @@ struct JpegError {
 
 void jpegWarning(j_common_ptr) {}
 
-enum class JpegResult { Done, Failed, NotRgb };
+enum class JpegResult { Done, Failed, NotRgb, TooLarge };
 
 // libjpeg reports errors by a jump back here; nothing in this function has
 // a destructor, and the bitmap it fills belongs to the caller.
@@ -127,6 +151,11 @@ JpegResult readJpeg(FILE* file, Bitmap& out, char (&message)[JMSG_LENGTH_MAX]) {
     jpeg_create_decompress(&info);
     jpeg_stdio_src(&info, file);
     jpeg_read_header(&info, TRUE);
+    if (!pictureSizeAllowed(info.image_width, info.image_height)) {
+        describeTooLarge(message, sizeof message, info.image_width, info.image_height);
+        jpeg_destroy_decompress(&info);
+        return JpegResult::TooLarge;
+    }
     if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
         jpeg_destroy_decompress(&info);
         return JpegResult::NotRgb;
@@ -152,6 +181,11 @@ std::optional<Bitmap> readOther(const std::string& path, std::string& error) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         error = path + ": " + IMG_GetError();
+        return std::nullopt;
+    }
+    if (!pictureSizeAllowed(loaded->w, loaded->h)) {
+        error = path + ": " + tooLarge(loaded->w, loaded->h);
+        SDL_FreeSurface(loaded);
         return std::nullopt;
     }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -193,7 +227,7 @@ std::optional<Bitmap> decodeImageFile(const std::string& path, std::string& erro
             char why[JMSG_LENGTH_MAX] = {};
             const JpegResult r = readJpeg(file.get(), out, why);
             if (r == JpegResult::Done) return out;
-            if (r == JpegResult::Failed) {
+            if (r == JpegResult::Failed || r == JpegResult::TooLarge) {
                 error = path + ": " + why;
                 return std::nullopt;
             }

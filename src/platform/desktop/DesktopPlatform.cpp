@@ -145,6 +145,7 @@ struct DesktopPlatform::Impl {
 };
 
 DesktopPlatform::Impl::Impl(const DesktopOptions& options) {
+    reportFileSizeLimitAsError();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A mouse is the mouse: it must not also arrive as a finger.

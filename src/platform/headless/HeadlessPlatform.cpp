@@ -16,6 +16,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
                  : nullptr),
       chance_(options_.seed) {
     initImageCodecs();
+    reportFileSizeLimitAsError();
 }
 
 HeadlessPlatform::~HeadlessPlatform() = default;
