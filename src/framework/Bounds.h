@@ -6,6 +6,7 @@
 // 32-bit arithmetic.
 #include <string>
 
+#include "framework/Tools.h"
 #include "framework/Wrap32.h"
 
 struct Bounds {
@@ -24,12 +25,12 @@ struct Bounds {
 
     // Edges included, as a button's touch box: the point (px, py), or with
     // both w and h given (other than -1) the whole box (px, py, w, h).
-    constexpr bool contains(int px, int py, int w = -1, int h = -1) const {
+    bool contains(int px, int py, int w = -1, int h = -1) const {
         if (w != -1 && h != -1) {
             return x <= px && y <= py && wrap32::add(x, width) >= wrap32::add(px, w) &&
                    wrap32::add(y, height) >= wrap32::add(py, h);
         }
-        return px >= x && px <= wrap32::add(x, width) && py >= y && py <= wrap32::add(y, height);
+        return Tools::isPointInRect(px, py, x, y, width, height);
     }
 
     // Unlike Tools::isIntersectingRect, boxes that only touch do not

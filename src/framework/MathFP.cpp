@@ -30,6 +30,25 @@ constexpr bool hasFraction(int32_t x) {
     return (x & FRACTION_MASK) != 0;
 }
 
+// Pre-shifts of multiply and divide: a magnitude above a band's bound drops
+// that many low bits (the last band it passes counts).
+struct Band {
+    int64_t above;
+    int shift;
+};
+constexpr Band MUL_BANDS[] = {{413695, 2}, {4100095, 4}, {41025535, 6}};
+constexpr Band DIV_BANDS[] = {
+    {413695, 3}, {4100095, 4}, {8257535, 6}, {32833535, 8}, {132120575, 10}};
+
+template <size_t N>
+int preShift(int64_t magnitude, const Band (&bands)[N]) {
+    int shift = 0;
+    for (const Band& band : bands) {
+        if (magnitude > band.above) shift = band.shift;
+    }
+    return shift;
+}
+
 // A decimal field of digits only, in int range; nothing else parses.
 bool parseDigits(std::string_view digits, int32_t& value) {
     if (digits.empty() || digits.front() < '0' || digits.front() > '9') return false;
@@ -117,15 +136,7 @@ int32_t MathFP::mul(int32_t a, int32_t b) {
     int64_t y = b < 0 ? -static_cast<int64_t>(b) : b;
     // Large factors lose low bits before the cross products; the added 2^s
     // makes up for part of what is dropped.
-    const int64_t larger = std::max(x, y);
-    int s = 0;
-    if (larger > 41025535) {
-        s = 6;
-    } else if (larger > 4100095) {
-        s = 4;
-    } else if (larger > 413695) {
-        s = 2;
-    }
+    const int s = preShift(std::max(x, y), MUL_BANDS);
     if (s > 0) {
         x += int64_t{1} << s;
         y += int64_t{1} << s;
@@ -166,18 +177,7 @@ int32_t MathFP::div(int32_t a, int32_t b) {
     // quotient of the same precision where they would not.
     int64_t dividend = a < 0 ? -static_cast<int64_t>(a) : a;
     int64_t divisor = b < 0 ? -static_cast<int64_t>(b) : b;
-    int s = 0;
-    if (dividend > 132120575) {
-        s = 10;
-    } else if (dividend > 32833535) {
-        s = 8;
-    } else if (dividend > 8257535) {
-        s = 6;
-    } else if (dividend > 4100095) {
-        s = 4;
-    } else if (dividend > 413695) {
-        s = 3;
-    }
+    const int s = preShift(dividend, DIV_BANDS);
     if (s > 0) {
         dividend += int64_t{1} << s;
         divisor += int64_t{1} << s;
