@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "android_google_singleapk/StartupError.h"
 #include "platform/Files.h"
+#include "platform/StartupError.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "android_google_singleapk/AssetFiles.h"
-#include "android_google_singleapk/StartupError.h"
 #include "apkExpansionFile/APKExapansionFiles.h"
 #include "game/match/Gameworld.h"
 #include "game/shell/ConnectedServices.h"
@@ -13,6 +12,7 @@
 #include "game/table/Ball.h"
 #include "game/table/Player.h"
 #include "locale/Locale.h"
+#include "platform/StartupError.h"
 
 namespace fs = std::filesystem;
 
@@ -40,6 +40,8 @@ android_google_singleapk::android_google_singleapk(
     }
     try {
         settings_ = Settings::load(platform.files().appFolder(), dataFolder);
+        // The loading screen's caption is the embedded face's first text.
+        if (auto failure = platform.text().embeddedFaceFailure()) throw StartupError(*failure);
         initConstants();
         loading_.initLoadingBg(platform, *constants_);
         loading_.drawLoadingBg(platform, *constants_);
@@ -160,19 +162,24 @@ void android_google_singleapk::traceMatch() {
 
 // ---- Assets -------------------------------------------------------------------
 
+platform::ExpansionRequest android_google_singleapk::expansionRequest() const {
+    platform::ExpansionRequest request;
+    request.publicKey = settings_.publicKey;
+    request.mainVersion = std::to_string(MAIN_VERSION);
+    // Only the set that is copied is unpacked.
+    request.unpackOnly = constants_->GAME_RESOURCE_PATH;
+    return request;
+}
+
 void android_google_singleapk::onAddedToStage() {
     std::error_code ec;
-    const fs::path obb = obbFile();
-    if (fs::exists(obb, ec)) {
-        // The expansion-file service: unpacks the main file into its output folder.
-        ExpansionRequest request;
-        request.publicKey = settings_.publicKey;
-        const fs::path output = platform_.files().storageFolder() / request.outputFolder;
-        const auto result = assetfiles::unpackZip(obb, output);
-        for (const auto& refused : result.skipped)
-            std::cerr << "froth: expansion file " << obb.string() << ": skipped " << refused
-                      << "\n";
-        onCompleteObbFile(output);
+    if (fs::exists(obbFile(), ec)) {
+        platform::DesktopExpansionFiles service(settings_.externalStorageRoot,
+                                                settings_.packageName,
+                                                platform_.files().storageFolder());
+        service.request(
+            expansionRequest(), [this](const fs::path& output) { onCompleteObbFile(output); },
+            [](const std::string& reason) { throw StartupError(reason); });
         return;
     }
     const fs::path baked = platform_.files().appFolder() / settings_.bakedPicturesFolder /
@@ -191,8 +198,19 @@ void android_google_singleapk::onAddedToStage() {
 void android_google_singleapk::onCompleteObbFile(const fs::path& outputFolder) {
     std::error_code ec;
     // Taken only while the main file still exists.
-    if (!fs::exists(obbFile(), ec)) return;
-    copyInto(outputFolder / constants_->GAME_RESOURCE_PATH);
+    const bool taken = fs::exists(obbFile(), ec);
+    try {
+        if (taken)
+            assetfiles::copyInto(outputFolder / constants_->GAME_RESOURCE_PATH, tempFolder());
+    } catch (const StartupError&) {
+        assetfiles::deleteDirectory(outputFolder);
+        throw;
+    }
+    // The unpacked archive is only the way to the copy: it goes once copied,
+    // so that the storage holds the pictures in "Res1" alone, and only while
+    // they load.
+    assetfiles::deleteDirectory(outputFolder);
+    if (taken) onCompleteCopy();
 }
 
 void android_google_singleapk::onCompleteZipFile(const std::string& folder) {

@@ -12,9 +12,10 @@
 // paused game and hands the touches and the back key to while one shows.
 //
 // A failure at start (another copy of the game on the same data folder, an
-// unreadable settings file, a failing asset source, a picture or text table
-// that cannot be loaded) is shown to the user, naming the file, and ends the
-// run with status 1.
+// unreadable settings file, a missing embedded font, a failing asset source,
+// an expansion archive of the wrong size or beyond the caps, a picture or
+// text table that cannot be loaded) is shown to the user, naming the file,
+// and ends the run with status 1.
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -28,21 +29,12 @@
 #include "game/shell/Controllers.h"
 #include "platform/InstanceLock.h"
 #include "platform/Platform.h"
+#include "platform/services/ExpansionFiles.h"
 #include "platform/services/Interstitials.h"
 #include "platform/services/Reminders.h"
 #include "platform/services/SignOn.h"
 
 class GameCanvas;
-
-// What the expansion-file service is asked for.
-struct ExpansionRequest {
-    std::string publicKey;
-    bool jobbMode = true;
-    std::string mainVersion = "1001008";
-    std::string mainSize = "119023683";
-    bool unpackMain = true;
-    std::string outputFolder = "dorvane";
-};
 
 class android_google_singleapk : public platform::StageListener,
                                  public CanvasHost,
@@ -90,6 +82,8 @@ class android_google_singleapk : public platform::StageListener,
     void initConstants();
     // The start-up steps after the loading screen has been shown once.
     void onAddedToStage();
+    // What the expansion-file service is asked for.
+    platform::ExpansionRequest expansionRequest() const;
     void onCompleteObbFile(const std::filesystem::path& outputFolder);
     void onCompleteZipFile(const std::string& folder);
     void copyInto(const std::filesystem::path& source);

@@ -3,7 +3,9 @@
 // faces ("Arial", "Calibri", "Rosemary", ...) map to font files shipped with
 // the system; unknown names fall back to the embedded face. Rendered text is
 // cached within a bound, so drawing the same label every frame costs a copy.
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Bitmap.h"
@@ -38,9 +40,19 @@ class TextEngine {
     // True when the style's own face, without any fallback, has a glyph for
     // every character of the text.
     virtual bool hasGlyphs(const std::string& utf8, const TextStyle& style) = 0;
+    // Why the embedded face cannot draw (its file missing or unreadable,
+    // named), or nothing when it can. Without it nearly no text shows, so
+    // the start stops on this as it does on a missing picture.
+    virtual std::optional<std::string> embeddedFaceFailure() = 0;
 };
 
-// The shared implementation over SDL_ttf; `fontFolder` lists the face files.
-std::unique_ptr<TextEngine> makeTextEngine();
+// The system's file of the embedded face, from the system's font package.
+inline constexpr const char* SYSTEM_EMBEDDED_FACE =
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+// The shared implementation over SDL_ttf, drawing the embedded face from
+// `embeddedFace`.
+std::unique_ptr<TextEngine> makeTextEngine(
+    const std::filesystem::path& embeddedFace = SYSTEM_EMBEDDED_FACE);
 
 }  // namespace platform

@@ -199,6 +199,7 @@ void GameRun::start() {
     o.screen = screen;
     o.appFolder = appFolder;
     o.storageFolder = tmp.path() / "data" / "storage";
+    o.embeddedFont = embeddedFont;
     platform = std::make_unique<platform::HeadlessPlatform>(o);
     app = std::make_unique<android_google_singleapk>(*platform, recordingControllers(log));
 }

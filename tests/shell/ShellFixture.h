@@ -92,6 +92,7 @@ class GameRun {
     TempDir tmp;
     ControllerLog log;
     fs::path appFolder;
+    fs::path embeddedFont = platform::SYSTEM_EMBEDDED_FACE;
     platform::ScreenSize screen;
     std::unique_ptr<platform::HeadlessPlatform> platform;
     std::unique_ptr<android_google_singleapk> app;

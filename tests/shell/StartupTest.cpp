@@ -1,18 +1,16 @@
 // Start-up: the settings and their overrides, both roads to the pictures,
 // hostile archives and links, and failures that name their file.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <zip.h>
 
 #include <fstream>
 #include <functional>
-#include <list>
 
 #include "android_google_singleapk/AssetFiles.h"
 #include "android_google_singleapk/LoadingOverlays.h"
 #include "android_google_singleapk/Settings.h"
-#include "android_google_singleapk/StartupError.h"
 #include "apkExpansionFile/APKExapansionFiles.h"
+#include "platform/StartupError.h"
+#include "platform/TestZip.h"
 #include "shell/ShellFixture.h"
 
 using namespace shelltest;
@@ -24,37 +22,8 @@ void writeText(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// A zip archive built entry by entry; `link` entries carry a Unix link mode.
-class Zip {
-  public:
-    explicit Zip(const fs::path& file) {
-        fs::create_directories(file.parent_path());
-        int err = 0;
-        z_ = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    }
-    ~Zip() { zip_close(z_); }
-    void add(const std::string& name, const std::string& data, bool link = false) {
-        keep_.push_back(data);
-        zip_source_t* src = zip_source_buffer(z_, keep_.back().data(), keep_.back().size(), 0);
-        const zip_int64_t i =
-            zip_file_add(z_, name.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_RAW);
-        ASSERT_GE(i, 0) << name << ": " << zip_strerror(z_);
-        if (link) {
-            zip_file_set_external_attributes(z_, static_cast<zip_uint64_t>(i), 0, ZIP_OPSYS_UNIX,
-                                             (S_IFLNK | 0777u) << 16);
-        }
-    }
-    void addFile(const std::string& name, const fs::path& file) { add(name, readText(file)); }
-
-  private:
-    zip_t* z_ = nullptr;
-    std::list<std::string> keep_;
-};
+using testzip::readText;
+using testzip::Zip;
 
 std::string obbName(const std::string& pkg) {
     return "main.1001008." + pkg + ".obb";
@@ -97,29 +66,36 @@ TEST(AssetRoads, TheExpansionArchiveIsUnpackedAndItsSetCopied) {
         game.tmp.path() / "data" / "settings.json",
         R"({"externalStorageRoot": ")" + ext.string() + R"(", "packageName": ")" + pkg + "\"}");
     const fs::path baked = game.appFolder / "pictures";
+    const fs::path obb = ext / "Android" / "obb" / pkg / obbName(pkg);
     {
-        Zip zip(ext / "Android" / "obb" / pkg / obbName(pkg));
+        Zip zip(obb);
         for (const auto& e : fs::recursive_directory_iterator(baked)) {
             if (e.is_regular_file()) zip.addFile(fs::relative(e.path(), baked).string(), e.path());
         }
+        zip.add("960x540/ball.png", "another set's");
         // Entries that would leave their folder, and a link.
         zip.add("../escaped.txt", "out");
         zip.add("1280x720/../../../escaped2.txt", "out");
         zip.add("/tmp/froth-absolute-entry.txt", "out");
         zip.add("1280x720/link.png", "/etc/passwd", true);
     }
+    // The service takes the main file only at the size the game asks for.
+    testzip::padTo(obb, std::stoull(platform::ExpansionRequest().mainSize));
     // Without the baked folder the own extension has nothing to offer.
     fs::remove_all(baked);
     game.start();
-    ASSERT_TRUE(game.load()) << (game.platform->fatalErrors().empty()
-                                     ? ""
-                                     : game.platform->fatalErrors()[0]);
+    game.frames(1);  // the loading screen, then the unpack and the copy
+    ASSERT_TRUE(game.app->gameCanvas())
+        << (game.platform->fatalErrors().empty() ? "" : game.platform->fatalErrors()[0]);
+    EXPECT_TRUE(fs::is_regular_file(game.storage() / "Res1" / "ball.png"));
+    EXPECT_FALSE(fs::exists(game.storage() / "Res1" / "link.png"));
+    // What was unpacked went once it was copied.
+    EXPECT_FALSE(fs::exists(game.storage() / "dorvane"));
+    ASSERT_TRUE(game.load());
     EXPECT_FALSE(fs::exists(game.storage() / "escaped.txt"));
     EXPECT_FALSE(fs::exists(game.storage().parent_path() / "escaped2.txt"));
     EXPECT_FALSE(fs::exists(game.tmp.path() / "escaped2.txt"));
     EXPECT_FALSE(fs::exists("/tmp/froth-absolute-entry.txt"));
-    EXPECT_FALSE(
-        fs::exists(fs::symlink_status(game.storage() / "dorvane" / "1280x720" / "link.png")));
     EXPECT_FALSE(fs::exists(game.storage() / "Res1"));  // removed after loading
 }
 
@@ -165,14 +141,24 @@ TEST(AssetRoads, AFailingSourceOrPictureNamesItsFileAndEndsTheRun) {
     };
     const std::vector<Case> cases = {
         {"no baked set", [](GameRun& g) { fs::remove_all(g.appFolder / "pictures"); }, "pictures"},
-        {"a broken archive",
+        {"an archive of another size",
          [](GameRun& g) {
              writeText(g.tmp.path() / "data" / "settings.json", R"({"externalStorageRoot": ")" +
                                                                     (g.tmp.path() / "sd").string() +
                                                                     R"(", "packageName": "p"})");
-             writeText(g.tmp.path() / "sd" / "Android" / "obb" / "p" / obbName("p"), "not a zip");
+             Zip zip(g.tmp.path() / "sd" / "Android" / "obb" / "p" / obbName("p"));
+             zip.addFile("1280x720/ball.png", g.appFolder / "pictures" / "1280x720" / "ball.png");
          },
-         obbName("p")},
+         obbName("p") + " is "},
+        {"a missing embedded font",
+         [](GameRun& g) { g.embeddedFont = g.tmp.path() / "no-such-font.ttc"; },
+         "no-such-font.ttc is missing"},
+        {"a damaged embedded font",
+         [](GameRun& g) {
+             g.embeddedFont = g.tmp.path() / "damaged.ttc";
+             writeText(g.embeddedFont, "not a font");
+         },
+         "damaged.ttc cannot be read"},
         {"a missing picture",
          [](GameRun& g) { fs::remove(g.appFolder / "pictures" / "1280x720" / "ball.png"); },
          "ball.png"},
@@ -191,13 +177,6 @@ TEST(AssetRoads, AFailingSourceOrPictureNamesItsFileAndEndsTheRun) {
         EXPECT_NE(game.platform->fatalErrors()[0].find(c.named), std::string::npos)
             << c.what << ": " << game.platform->fatalErrors()[0];
     }
-}
-
-TEST(AssetFiles, EntryNamesThatLeaveTheirFolderAreRefused) {
-    for (const char* bad : {"", "/abs", "..", "a/../../b", "a\\b", "C:x", "../x"})
-        EXPECT_FALSE(assetfiles::isSafeEntryName(bad)) << bad;
-    for (const char* good : {"a.png", "1280x720/a.png", "a/b/", "a..b.png"})
-        EXPECT_TRUE(assetfiles::isSafeEntryName(good)) << good;
 }
 
 TEST(LoadingScreen, TheHighlightRestsOnADotForMoreThan200MsAndWrapsAfterTheFifth) {

@@ -4,6 +4,7 @@
 // line is 30 px high with its baseline 24 px below its top, and a rendered
 // line is a solid block of the text's colour.
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/TextEngine.h"
@@ -29,6 +30,7 @@ class FakeTextEngine : public platform::TextEngine {
     int ascent(const platform::TextStyle&) override { return kAscent; }
     // Its one monospaced face draws every character.
     bool hasGlyphs(const std::string&, const platform::TextStyle&) override { return true; }
+    std::optional<std::string> embeddedFaceFailure() override { return std::nullopt; }
 
     platform::TextStyle lastStyle;
     std::vector<std::string> rendered;

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "android_google_singleapk/StartupError.h"
 #include "constants/Constants.h"
 #include "fbook/WebLinks.h"
 #include "framework/Tools.h"
 #include "game/table/MatchFields.h"
 #include "locale/UIMessageCodes.h"
 #include "platform/Platform.h"
+#include "platform/StartupError.h"
 
 namespace {
 

@@ -18,14 +18,12 @@ namespace {
 // put them here. A name that is not listed uses the embedded face.
 struct FaceFiles {
     const char* name;
-    const char* regular;
-    const char* bold;  // nullptr: the regular face drawn emboldened
+    const char* regular;  // nullptr: the embedded face
+    const char* bold;     // nullptr: the regular face drawn emboldened
 };
 
-constexpr const char* kEmbeddedFace = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-
 constexpr FaceFiles kFaces[] = {
-    {"embedded", kEmbeddedFace, nullptr},
+    {"embedded", nullptr, nullptr},
     {"Calibri", "/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf",
      "/usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf"},
     {"Arial", "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
@@ -74,6 +72,8 @@ using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
 // SDL_ttf behind the TextEngine interface, with a bounded cache of lines.
 class SdlTextEngine final : public TextEngine {
   public:
+    explicit SdlTextEngine(std::string embeddedFace) : embedded_(std::move(embeddedFace)) {}
+
     Line renderLine(const std::string& utf8, const TextStyle& style) override {
         const std::string text = firstLine(sanitizeUtf8(utf8));
         if (text.empty()) return {&empty_, ascent(style), 0};
@@ -121,6 +121,16 @@ class SdlTextEngine final : public TextEngine {
         const Face face = faceFor(style);
         TTF_Font* font = open({face.file, style.sizePx, face.emboldened});
         return font && covers(font, sanitizeUtf8(utf8));
+    }
+
+    std::optional<std::string> embeddedFaceFailure() override {
+        if (!fileExists(embedded_.c_str()))
+            return "the embedded font " + embedded_ +
+                   " is missing (it comes with the system's fonts)";
+        if (!ttf_.ok()) return std::string("the text engine cannot start: ") + TTF_GetError();
+        if (!open({embedded_, kProbeSizePx, false}))
+            return "the embedded font " + embedded_ + " cannot be read: " + TTF_GetError();
+        return std::nullopt;
     }
 
   private:
@@ -174,9 +184,8 @@ class SdlTextEngine final : public TextEngine {
         if (!ttf_.ok() || style.sizePx <= 0) return nullptr;
         const Face face = faceFor(style);
         TTF_Font* font = open({face.file, style.sizePx, face.emboldened});
-        if (font && !text.empty() && face.file != kEmbeddedFace && !covers(font, text)) {
-            if (TTF_Font* fallback = open({kEmbeddedFace, style.sizePx, style.bold}))
-                return fallback;
+        if (font && !text.empty() && face.file != embedded_ && !covers(font, text)) {
+            if (TTF_Font* fallback = open({embedded_, style.sizePx, style.bold})) return fallback;
         }
         return font;
     }
@@ -194,8 +203,11 @@ class SdlTextEngine final : public TextEngine {
         if (auto it = faces_.find(name); it != faces_.end()) return it->second;
         const FaceFiles& files = facesFor(style.font);
         const bool boldFile = style.bold && fileExists(files.bold);
-        Face face{boldFile ? files.bold : files.regular, style.bold && !boldFile};
-        if (!fileExists(face.file.c_str())) face = {kEmbeddedFace, style.bold};
+        Face face{boldFile        ? files.bold
+                  : files.regular ? files.regular
+                                  : embedded_,
+                  style.bold && !boldFile};
+        if (!fileExists(face.file.c_str())) face = {embedded_, style.bold};
         faces_.emplace(name, face);
         return face;
     }
@@ -230,6 +242,10 @@ class SdlTextEngine final : public TextEngine {
         return raw;
     }
 
+    // The size the embedded face is opened at to see that it can draw.
+    static constexpr int kProbeSizePx = 20;
+
+    std::string embedded_;
     TtfLibrary ttf_;
     std::map<std::string, Face> faces_;
     std::map<FontKey, FontPtr> fonts_;
@@ -241,8 +257,8 @@ class SdlTextEngine final : public TextEngine {
 
 }  // namespace
 
-std::unique_ptr<TextEngine> makeTextEngine() {
-    return std::make_unique<SdlTextEngine>();
+std::unique_ptr<TextEngine> makeTextEngine(const std::filesystem::path& embeddedFace) {
+    return std::make_unique<SdlTextEngine>(embeddedFace.string());
 }
 
 }  // namespace platform

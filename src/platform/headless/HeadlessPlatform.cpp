@@ -8,7 +8,7 @@ namespace platform {
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
     : options_(std::move(options)),
       files_(options_.appFolder, options_.storageFolder),
-      text_(makeTextEngine()),
+      text_(makeTextEngine(options_.embeddedFont)),
       sound_([this] { return nowMs_; },
              options_.requireSoundFiles
                  ? std::function<bool(const std::string&)>(

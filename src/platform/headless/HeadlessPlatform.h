@@ -33,6 +33,8 @@ struct HeadlessOptions {
     bool requireSoundFiles = false;
     // Shared by the platforms of one test that starts the game more than once.
     std::shared_ptr<PictureCache> pictureCache;
+    // The file of the embedded face.
+    std::filesystem::path embeddedFont = SYSTEM_EMBEDDED_FACE;
 };
 
 class HeadlessPlatform final : public Platform {

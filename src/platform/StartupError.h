@@ -1,6 +1,7 @@
 #pragma once
 // A failure at start: what is wrong and which file. The application shows
-// it in a message box and exits non-zero.
+// it in a message box and exits non-zero. It sits at the bottom of the
+// layers so that every one of them, the services included, can raise it.
 #include <stdexcept>
 #include <string>
 
