@@ -150,7 +150,7 @@ TEST(ExpansionFiles, AHostileArchiveStopsWithAMessageThatNamesItAndLeavesNothing
         UnpackLimits limits;
         std::string named;  // a part of the message besides the archive's path
     };
-    const UnpackLimits small{kMiB, 3 * kMiB, UnpackLimits::MAX_SET_FILES};
+    const UnpackLimits small{kMiB, 3 * kMiB, UnpackLimits::MAX_SET_ENTRIES};
     const UnpackLimits few{kMiB, 3 * kMiB, 3};
     const std::vector<Case> cases = {
         {"a tiny archive that declares a 4 GB entry",
@@ -182,13 +182,27 @@ TEST(ExpansionFiles, AHostileArchiveStopsWithAMessageThatNamesItAndLeavesNothing
         {"more files than a set holds",
          [](const fs::path& a) {
              Zip zip(a);
-             for (int i = 0; i < 4; ++i) zip.add("1920x1080/f" + std::to_string(i), "x");
+             for (int i = 0; i < 3; ++i) zip.add("1920x1080/f" + std::to_string(i), "x");
          },
-         few, "1920x1080/f3: more than 3 files"},
+         few, "1920x1080/f2: more than 3 files and folders"},
+        {"a name deeper than a set goes",
+         [](const fs::path& a) {
+             Zip zip(a);
+             zip.add("1920x1080/a/b/c/d.png", "x");
+         },
+         few, "1920x1080/a/b/c/d.png: more than 3 files and folders"},
         {"no zip archive at all",
          [](const fs::path& a) { std::ofstream(a) << "not a zip"; },
          {},
          "cannot read"},
+        {"an archive without the set's files",
+         [](const fs::path& a) {
+             Zip zip(a);
+             zip.add("1280x720/ball.png", "another set's");
+             zip.add("1920x1080/../1920x1080/ball.png", "refused");
+         },
+         {},
+         " holds no file in 1920x1080/"},
     };
     for (const Case& c : cases) {
         Delivery d;
@@ -220,17 +234,17 @@ TEST(ExpansionFiles, EveryBakedPictureSetFitsTheCaps) {
     for (const auto& set : fs::directory_iterator(pictures)) {
         uint64_t total = 0;
         uint64_t largest = 0;
-        int files = 0;
+        int entries = 1;  // the set's own folder
         for (const auto& e : fs::recursive_directory_iterator(set.path())) {
+            ++entries;
             if (!e.is_regular_file()) continue;
             total += e.file_size();
             largest = std::max<uint64_t>(largest, e.file_size());
-            ++files;
         }
         const std::string name = set.path().filename().string();
         EXPECT_LE(largest, UnpackLimits::MAX_ENTRY_BYTES) << name;
         EXPECT_LE(total, UnpackLimits::MAX_SET_BYTES) << name;
-        EXPECT_LE(files, UnpackLimits::MAX_SET_FILES) << name;
+        EXPECT_LE(entries, UnpackLimits::MAX_SET_ENTRIES) << name;
         ++sets;
     }
     EXPECT_EQ(sets, 5);

@@ -2,7 +2,9 @@
 
 #include <zip.h>
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -22,27 +24,6 @@ constexpr size_t kChunkBytes = size_t{64} << 10;
 bool isLink(const fs::path& p) {
     std::error_code ec;
     return fs::is_symlink(fs::symlink_status(p, ec));
-}
-
-// Makes `dir` a real folder: a link standing in its place is removed first,
-// so nothing below is written through it.
-bool makeRealDir(const fs::path& dir) {
-    std::error_code ec;
-    if (isLink(dir)) fs::remove(dir, ec);
-    if (fs::is_directory(fs::symlink_status(dir, ec))) return true;
-    return fs::create_directory(dir, ec) || fs::is_directory(fs::symlink_status(dir, ec));
-}
-
-// Creates the folders from `root` down to the parent of `rel`, each a real
-// folder; false when one cannot be made.
-bool makeParents(const fs::path& root, const fs::path& rel) {
-    fs::path at = root;
-    for (auto it = rel.begin(); it != rel.end(); ++it) {
-        if (std::next(it) == rel.end()) break;
-        at /= *it;
-        if (!makeRealDir(at)) return false;
-    }
-    return true;
 }
 
 // A Unix archiver keeps the entry's file mode in the top half of its external
@@ -70,22 +51,36 @@ std::string sizeText(uint64_t bytes) {
     return bytes < kMiB ? std::to_string(bytes) + " bytes" : std::to_string(bytes / kMiB) + " MiB";
 }
 
-// The bounds one unpack keeps, and the failures that name the archive.
+// One unpack: it makes the files and folders of one set's entries below
+// its output folder, keeps to the caps, and fails naming the archive.
 class Unpacker {
   public:
     Unpacker(zip_t* za, const fs::path& archive, const fs::path& outDir, const UnpackLimits& limits)
         : za_(za), archive_(archive), outDir_(outDir), limits_(limits) {}
 
+    // One entry whose name is safe and that is no link.
+    void entry(zip_uint64_t index, const std::string& name, UnpackResult& result) {
+        const fs::path rel(name);
+        if (name.back() == '/') {
+            if (!makeParents(rel / "x", name))
+                result.skipped.push_back(name + ": cannot make the folder");
+            return;
+        }
+        if (!makeParents(rel, name)) {
+            result.skipped.push_back(name + ": cannot make its folder");
+            return;
+        }
+        file(index, name, result);
+    }
+
+  private:
     void file(zip_uint64_t index, const std::string& name, UnpackResult& result) {
-        if (result.written >= limits_.maxFiles)
-            fail(name + ": more than " + std::to_string(limits_.maxFiles) +
-                 " files, more than a picture set holds");
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(za_, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
             fail("cannot read " + name);
         // The declared size refuses most at once; the bytes really read are
-        // counted as well, so that a size that lies changes nothing.
+        // counted as well, for the reader goes on past a size that lies.
         if (st.size > limits_.maxEntryBytes)
             fail(name + " is " + sizeText(st.size) + ", more than the " +
                  sizeText(limits_.maxEntryBytes) + " a picture may take");
@@ -95,8 +90,9 @@ class Unpacker {
         const fs::path target = outDir_ / name;
         std::error_code ec;
         if (isLink(target)) fs::remove(target, ec);
+        made(name);
         std::ofstream out(target, std::ios::binary | std::ios::trunc);
-        if (!out) throw StartupError("cannot write " + target.string());
+        if (!out) cannotWrite(target);
         uint64_t entryBytes = 0;
         for (;;) {
             const zip_int64_t n = zip_fread(zf.get(), buffer_.data(), buffer_.size());
@@ -110,27 +106,53 @@ class Unpacker {
             if (result.bytes + got > limits_.maxTotalBytes) tooMuch(name);
             result.bytes += got;
             out.write(buffer_.data(), static_cast<std::streamsize>(got));
-            if (!out) throw StartupError("cannot write " + target.string());
+            if (!out) cannotWrite(target);
         }
         out.close();
-        if (!out) throw StartupError("cannot write " + target.string());
+        if (!out) cannotWrite(target);
         ++result.written;
+    }
+
+    // Makes the folders from the output folder down to the parent of `rel`,
+    // each a real folder (a link in the way is removed, so that nothing is
+    // written through it); false when one cannot be made.
+    bool makeParents(const fs::path& rel, const std::string& name) {
+        fs::path at = outDir_;
+        std::error_code ec;
+        for (auto it = rel.begin(); it != rel.end() && std::next(it) != rel.end(); ++it) {
+            at /= *it;
+            if (isLink(at)) fs::remove(at, ec);
+            if (fs::is_directory(fs::symlink_status(at, ec))) continue;
+            made(name);
+            if (!fs::create_directory(at, ec)) return false;
+        }
+        return true;
+    }
+
+    // Every file and folder made counts, so that neither many small entries
+    // nor deep names make more than a set holds.
+    void made(const std::string& name) {
+        if (++made_ > limits_.maxEntries)
+            fail(name + ": more than " + std::to_string(limits_.maxEntries) +
+                 " files and folders, more than a picture set holds");
     }
 
     [[noreturn]] void fail(const std::string& what) const {
         throw StartupError("expansion file " + archive_.string() + ": " + what);
     }
-
-  private:
     [[noreturn]] void tooMuch(const std::string& name) const {
         fail("the pictures come to more than the " + sizeText(limits_.maxTotalBytes) +
              " a picture set may take, at " + name);
+    }
+    [[noreturn]] static void cannotWrite(const fs::path& target) {
+        throw StartupError("cannot write " + target.string() + ": " + std::strerror(errno));
     }
 
     zip_t* za_;
     const fs::path& archive_;
     const fs::path& outDir_;
     const UnpackLimits& limits_;
+    int made_ = 0;
     std::vector<char> buffer_ = std::vector<char>(kChunkBytes);
 };
 
@@ -170,7 +192,9 @@ UnpackResult unpackZip(const fs::path& archive, const std::string& folder, const
         zip_error_fini(&ze);
         throw StartupError("cannot read expansion file " + archive.string() + ": " + why);
     }
-    if (!makeRealDir(outDir)) throw StartupError("cannot make folder " + outDir.string());
+    std::error_code ec;
+    if (!fs::create_directory(outDir, ec) && !fs::is_directory(fs::symlink_status(outDir, ec)))
+        throw StartupError("cannot make folder " + outDir.string() + ": " + ec.message());
     Unpacker unpacker(za.get(), archive, outDir, limits);
     UnpackResult result;
     const zip_int64_t count = zip_get_num_entries(za.get(), 0);
@@ -182,23 +206,14 @@ UnpackResult unpackZip(const fs::path& archive, const std::string& folder, const
         if (!name.starts_with(folder)) continue;
         if (!isSafeEntryName(name)) {
             result.skipped.push_back(name + ": leaves its folder");
-            continue;
-        }
-        if (isLinkEntry(za.get(), index)) {
+        } else if (isLinkEntry(za.get(), index)) {
             result.skipped.push_back(name + ": a link");
-            continue;
+        } else {
+            unpacker.entry(index, name, result);
         }
-        if (name.back() == '/') {
-            if (!makeParents(outDir, fs::path(name) / "x"))
-                result.skipped.push_back(name + ": cannot make the folder");
-            continue;
-        }
-        if (!makeParents(outDir, fs::path(name))) {
-            result.skipped.push_back(name + ": cannot make its folder");
-            continue;
-        }
-        unpacker.file(index, name, result);
     }
+    if (result.written == 0)
+        throw StartupError("expansion file " + archive.string() + " holds no file in " + folder);
     return result;
 }
 

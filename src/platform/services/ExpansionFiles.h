@@ -34,19 +34,19 @@ struct ExpansionRequest {
     std::string unpackOnly;
 };
 
-// Caps on what one unpack writes, from the largest baked picture set
-// (1920x1080): 378 files, 47.5 MB in all, the largest a font strip of
-// 0.8 MB. Each cap leaves about twice the room or more, so that redrawn or
-// added pictures still fit and a hostile archive stops far below a
-// problem.
+// Caps on what one unpack makes, from the largest baked picture set
+// (1920x1080): 378 files in 9 folders, 47.5 MB in all, the largest file a
+// font strip of 0.8 MB. Each cap leaves about twice the room or more, so
+// that redrawn or added pictures still fit, while a hostile archive stops
+// at a size the storage and the copy take in their stride.
 struct UnpackLimits {
-    static constexpr uint64_t MAX_ENTRY_BYTES = uint64_t{4} << 20;  // 4 MiB, 5 x the largest
-    static constexpr uint64_t MAX_SET_BYTES = uint64_t{96} << 20;   // 96 MiB, 2 x the set
-    static constexpr int MAX_SET_FILES = 1024;                      // 2.7 x the set
+    static constexpr uint64_t MAX_ENTRY_BYTES = uint64_t{4} << 20;  // 4 MiB: 5 x the largest
+    static constexpr uint64_t MAX_SET_BYTES = uint64_t{96} << 20;   // 96 MiB: 2 x the set
+    static constexpr int MAX_SET_ENTRIES = 1024;                    // 2.6 x the 388 it makes
 
     uint64_t maxEntryBytes = MAX_ENTRY_BYTES;
     uint64_t maxTotalBytes = MAX_SET_BYTES;
-    int maxFiles = MAX_SET_FILES;
+    int maxEntries = MAX_SET_ENTRIES;  // files and folders
 };
 
 struct UnpackResult {
@@ -58,9 +58,9 @@ struct UnpackResult {
 
 // Unpacks the file entries of the zip archive `archive` whose names start
 // with `folder` below `outDir`, streaming each to disk. Throws StartupError
-// naming the archive and the entry when the archive cannot be read, an
-// entry is larger than declared or than a cap allows, or a file cannot be
-// written; what was written stays for the caller to remove.
+// naming the archive (and the entry) when the archive cannot be read or
+// holds no file in the folder, an entry is larger than a cap allows, or a
+// file cannot be written; what was written stays for the caller to remove.
 UnpackResult unpackZip(const std::filesystem::path& archive, const std::string& folder,
                        const std::filesystem::path& outDir, const UnpackLimits& limits = {});
 
