@@ -171,18 +171,22 @@ void Facebook::commit() {
 
 void Facebook::chkForFacebookAppInstall() {
     std::weak_ptr<Facebook*> alive = self_;
-    out_.signOn.checkAppInstalled([this, alive](bool installed) {
-        if (alive.expired()) return;
-        if (!installed) {
-            if (out_.boxes) out_.boxes->askLoginConfirmation();
-            registerUser();
-            return;
-        }
-        out_.signOn.authorize(settings_.socialAppId, true,
-                              [this, alive](const platform::SignOnAnswer& answer) {
-                                  if (!alive.expired()) onSignOn(answer);
-                              });
+    out_.signOn.checkAppInstalled([alive](bool installed) {
+        if (auto self = alive.lock()) (*self)->handleInstallCheck(installed);
     });
+}
+
+void Facebook::handleInstallCheck(bool installed) {
+    if (!installed) {
+        if (out_.boxes) out_.boxes->askLoginConfirmation();
+        registerUser();
+        return;
+    }
+    std::weak_ptr<Facebook*> alive = self_;
+    out_.signOn.authorize(settings_.socialAppId, true,
+                          [alive](const platform::SignOnAnswer& answer) {
+                              if (auto self = alive.lock()) (*self)->onSignOn(answer);
+                          });
 }
 
 void Facebook::onSignOn(const platform::SignOnAnswer& answer) {
@@ -212,15 +216,14 @@ void Facebook::registerUser() {
 void Facebook::callRegisterUserApi(const std::string& token) {
     if (!mayCarryToken(settings_.apiUrl)) {
         // Never over plain http to another machine: it ends as a request that got no answer.
-        platform::HttpResponse none;
-        onAnswer(none, Reply::RegisterUser);
+        httpStatusHandler(0);
         return;
     }
     json body = {{"device_id", deviceId_},
                  {"game_id", gameIdNumber()},
                  {"user_access_token", token},
                  {"time_stamp", timeStamp_}};
-    send("POST", "/api/registerUser", compact(body), Reply::RegisterUser);
+    send("POST", "/api/registerUser", compact(body), &Facebook::onRegisterUserDataRecieved);
 }
 
 void Facebook::getUserInfo() {
@@ -228,7 +231,7 @@ void Facebook::getUserInfo() {
                  {"time_stamp", timeStamp_},
                  {"platform", PLATFORM},
                  {"game_id", gameIdNumber()}};
-    send("POST", "/api/userinfo", compact(body), Reply::UserInfo);
+    send("POST", "/api/userinfo", compact(body), &Facebook::onUserInfoDataRecieved);
 }
 
 void Facebook::updateStatus(const std::string& message) {
@@ -237,7 +240,7 @@ void Facebook::updateStatus(const std::string& message) {
                  {"message", message},
                  {"platform", PLATFORM},
                  {"game_id", gameIdNumber()}};
-    send("POST", "/api/statuses", compact(body), Reply::Status);
+    send("POST", "/api/statuses", compact(body), &Facebook::onUpdateStatusDataRecieved);
 }
 
 void Facebook::updateScore(int score) {
@@ -246,15 +249,15 @@ void Facebook::updateScore(int score) {
                  {"score", score},
                  {"platform", PLATFORM},
                  {"game_id", gameIdNumber()}};
-    send("POST", "/api/scores", compact(body), Reply::Score);
+    send("POST", "/api/scores", compact(body), &Facebook::onUpdateScoreDataRecieved);
 }
 
 void Facebook::getGamesDetails() {
-    send("GET", "/api/games/1", "", Reply::GameDetails);
+    send("GET", "/api/games/1", "", &Facebook::onGameDetailsRecieved);
 }
 
 void Facebook::send(const std::string& method, const std::string& path, std::string body,
-                    Reply reply) {
+                    ReplyHandler handler) {
     platform::HttpRequest request;
     request.method = method;
     request.url = settings_.apiUrl + path;
@@ -262,10 +265,26 @@ void Facebook::send(const std::string& method, const std::string& path, std::str
     request.body = std::move(body);
     // No time limit of its own: a slow service's answer still links the device.
     request.timeoutMs = platform::HttpRequest::NO_TIME_LIMIT;
+    out_.http.send(std::move(request), configureListeners(handler));
+}
+
+platform::HttpDone Facebook::configureListeners(ReplyHandler handler) {
     std::weak_ptr<Facebook*> alive = self_;
-    out_.http.send(std::move(request), [alive, reply](const platform::HttpResponse& r) {
-        if (auto self = alive.lock()) (*self)->onAnswer(r, reply);
-    });
+    return [alive, handler](const platform::HttpResponse& response) {
+        auto self = alive.lock();
+        if (!self) return;
+        Facebook& client = **self;
+        client.httpStatusHandler(response.status);
+        // No answer, or a refusal: the transport failed and the status alert is all.
+        if (response.status == 0 || response.status >= HTTP_CLIENT_ERROR) return;
+        if (response.body.size() > MAX_REPLY_BYTES) return;
+        (client.*handler)(response.body);
+    };
+}
+
+void Facebook::httpStatusHandler(int status) {
+    if (status != HTTP_OK && status != HTTP_FOUND && listener_)
+        listener_->onErrorRecieved(textOf(UIMessageCodes::FACEBOOK_INTERNAL_SERVER_ERROR_MSG));
 }
 
 std::string Facebook::textOf(int messageId) const {
@@ -274,54 +293,73 @@ std::string Facebook::textOf(int messageId) const {
 
 // ---- Replies -------------------------------------------------------------------
 
-void Facebook::onAnswer(const platform::HttpResponse& response, Reply reply) {
-    if (response.status != HTTP_OK && response.status != HTTP_FOUND && listener_)
-        listener_->onErrorRecieved(textOf(UIMessageCodes::FACEBOOK_INTERNAL_SERVER_ERROR_MSG));
-    // No answer, or a refusal: the transport failed and the alert above is all.
-    if (response.status == 0 || response.status >= HTTP_CLIENT_ERROR) return;
-    if (response.body.size() > MAX_REPLY_BYTES) return;
-    dispatchReply(response.body, reply);
+namespace {
+
+// A reply that is not a JSON object (it does not parse, or it is null) is dropped.
+std::optional<json> replyObject(const std::string& body) {
+    json parsed = json::parse(body, nullptr, false);
+    if (!parsed.is_object()) return std::nullopt;
+    return parsed;
 }
 
-void Facebook::dispatchReply(const std::string& body, Reply reply) {
-    if (reply == Reply::GameDetails) {
-        if (listener_) listener_->onErrorRecieved(body);
+}  // namespace
+
+void Facebook::onRegisterUserDataRecieved(const std::string& body) {
+    const auto reply = replyObject(body);
+    if (!reply) return;
+    const std::optional<double> code = member(*reply, "error_code");
+    if (code == SUCCESS) {
+        const json* result = resultOf(*reply);
+        if (result && member(*result, "message_code") == MESSAGE_CODE_REGISTERED) getUserInfo();
         return;
     }
-    const json parsed = json::parse(body, nullptr, false);
-    // Not JSON, null, or not an object: dropped.
-    if (!parsed.is_object()) return;
-    const std::optional<double> code = member(parsed, "error_code");
-    const json* result = resultOf(parsed);
+    // A failure or a request to log in again reads as in every other reply.
+    dispatchCommon(body);
+}
 
-    if (reply == Reply::UserInfo) {
-        auto id = textMember(parsed, "facebook_id");
-        if (id && id->size() > kMaxIdBytes) id.reset();
-        facebookId_ = id;
-        if (id && showLoginToFbPopup_ == 1) {
-            showLoginToFbPopup_ = 0;
-            commit();
-            if (out_.boxes) out_.boxes->showWaiting();
-            updateStatus(textOf(UIMessageCodes::FB_IS_PLAYING_RBT));
-        }
+void Facebook::onUserInfoDataRecieved(const std::string& body) {
+    const auto reply = replyObject(body);
+    if (!reply) return;
+    auto id = textMember(*reply, "facebook_id");
+    if (id && id->size() > kMaxIdBytes) id.reset();
+    facebookId_ = id;
+    if (id && showLoginToFbPopup_ == 1) {
+        showLoginToFbPopup_ = 0;
+        commit();
+        if (out_.boxes) out_.boxes->showWaiting();
+        updateStatus(textOf(UIMessageCodes::FB_IS_PLAYING_RBT));
     }
+    dispatchCommon(body);
+}
 
+void Facebook::onUpdateStatusDataRecieved(const std::string& body) {
+    dispatchCommon(body);
+}
+
+void Facebook::onUpdateScoreDataRecieved(const std::string& body) {
+    dispatchCommon(body);
+}
+
+void Facebook::onGameDetailsRecieved(const std::string& body) {
+    if (listener_) listener_->onErrorRecieved(body);
+}
+
+void Facebook::dispatchCommon(const std::string& body) {
+    const auto reply = replyObject(body);
+    if (!reply) return;
+    const std::optional<double> code = member(*reply, "error_code");
     if (code == SUCCESS) {
-        if (reply == Reply::RegisterUser) {
-            if (result && member(*result, "message_code") == MESSAGE_CODE_REGISTERED) getUserInfo();
-            return;
-        }
+        const json* result = resultOf(*reply);
         auto message = result ? textMember(*result, "message") : std::nullopt;
         // Nothing to show: the waiting box stays until its own time-out or a box
         // that replaces it.
-        if (!message) return;
-        if (listener_) listener_->onDataRecieved(*message);
+        if (message && listener_) listener_->onDataRecieved(*message);
     } else if (code == USER_DOES_NOT_EXIST) {
         if (listener_) listener_->loginRequired();
     } else if (listener_) {
         // A failure always says something: its own text, or the server-error text.
         listener_->onErrorRecieved(
-            textMember(parsed, "error_message")
+            textMember(*reply, "error_message")
                 .value_or(textOf(UIMessageCodes::FACEBOOK_INTERNAL_SERVER_ERROR_MSG)));
     }
 }

@@ -15,12 +15,11 @@
 
 #include "fbook/FacebookListener.h"
 #include "fbook/SocialBoxes.h"
+#include "platform/Http.h"
 
 namespace platform {
 class Files;
-class Http;
 class SignOn;
-struct HttpResponse;
 struct SignOnAnswer;
 }  // namespace platform
 
@@ -84,17 +83,36 @@ class Facebook {
     // The registration page the browser road opens.
     std::string registrationPageUrl() const;
 
+    // The sign-on service's answers: whether the social app is installed,
+    // then the outcome of the authorisation.
+    void handleInstallCheck(bool installed);
+    void onSignOn(const platform::SignOnAnswer& answer);
+
+    // A reply handler takes the body of a reply whose status let it through.
+    using ReplyHandler = void (Facebook::*)(const std::string& body);
+    // The completion of a request: its status goes to httpStatusHandler, and
+    // a reply that arrived goes on to `handler`. Answers that come after the
+    // client is gone are dropped.
+    platform::HttpDone configureListeners(ReplyHandler handler);
+    // 200 and 302 add nothing; any other status (0: no answer) alerts the
+    // internal-server-error text.
+    void httpStatusHandler(int status);
+
+    void onRegisterUserDataRecieved(const std::string& body);
+    void onUserInfoDataRecieved(const std::string& body);
+    void onUpdateStatusDataRecieved(const std::string& body);
+    void onUpdateScoreDataRecieved(const std::string& body);
+    void onGameDetailsRecieved(const std::string& body);
+
     const std::string& device_id() const { return deviceId_; }
     const std::optional<std::string>& facebook_id() const { return facebookId_; }
     const std::string& time_stamp() const { return timeStamp_; }
 
   private:
-    enum class Reply { RegisterUser, UserInfo, Status, Score, GameDetails };
-
-    void send(const std::string& method, const std::string& path, std::string body, Reply reply);
-    void onAnswer(const platform::HttpResponse& response, Reply reply);
-    void onSignOn(const platform::SignOnAnswer& answer);
-    void dispatchReply(const std::string& body, Reply reply);
+    void send(const std::string& method, const std::string& path, std::string body,
+              ReplyHandler handler);
+    // The dispatch of the status, score and user-information replies.
+    void dispatchCommon(const std::string& body);
     void commit();
     std::string textOf(int messageId) const;
 

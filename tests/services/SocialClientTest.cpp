@@ -367,3 +367,55 @@ TEST_F(SocialClientTest, RepliesAfterTheClientIsGoneAreDropped) {
 }
 
 }  // namespace
+
+// Each reply handler on its own, fed the body as it would arrive, and the
+// status handler on the statuses that do and do not alert.
+TEST_F(SocialClientTest, EachReplyHandlerAndTheStatusHandler) {
+    const std::string posted = R"({"error_code":-1,"result":{"message":"posted"}})";
+    struct Row {
+        const char* name;
+        Facebook::ReplyHandler handler;
+        std::string body;
+        Events events;
+    };
+    const Row rows[] = {
+        {"status post", &Facebook::onUpdateStatusDataRecieved, posted, {"data:posted"}},
+        {"score post", &Facebook::onUpdateScoreDataRecieved, posted, {"data:posted"}},
+        {"log in again, code as text",
+         &Facebook::onUpdateStatusDataRecieved,
+         R"({"error_code":"103"})",
+         {"login"}},
+        {"failure",
+         &Facebook::onUpdateScoreDataRecieved,
+         R"({"error_code":7,"error_message":"no"})",
+         {"error:no"}},
+        {"failure without a text", &Facebook::onUpdateStatusDataRecieved, R"({})", {kText91}},
+        {"null", &Facebook::onUpdateStatusDataRecieved, "null", {}},
+        {"registered elsewhere",
+         &Facebook::onRegisterUserDataRecieved,
+         R"({"error_code":-1,"result":{"message":"hi","message_code":3002}})",
+         {}},
+        {"registration, log in again",
+         &Facebook::onRegisterUserDataRecieved,
+         R"({"error_code":103})",
+         {"login"}},
+        {"games: the raw text", &Facebook::onGameDetailsRecieved, "{raw}", {"error:{raw}"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        listener.events.clear();
+        auto fb = client("");
+        ((*fb).*row.handler)(row.body);
+        EXPECT_EQ(listener.events, row.events);
+    }
+
+    const std::pair<int, Events> statuses[] = {
+        {200, {}}, {302, {}}, {201, {kText91}}, {404, {kText91}}, {0, {kText91}}};
+    auto fb = client("");
+    for (const auto& [status, events] : statuses) {
+        SCOPED_TRACE(status);
+        listener.events.clear();
+        fb->httpStatusHandler(status);
+        EXPECT_EQ(listener.events, events);
+    }
+}
