@@ -78,13 +78,13 @@ GameCanvas::GameCanvas(platform::Platform& platform, const Constants& constants,
            sound_.getBGInstance(),
            uiFont_,
            systemFont_,
-           myDialogBox_,
-           dialogBoxWithIcon_,
+           myDialogBox,
+           dialogBoxWithIcon,
            shared_,
            this},
-      myDialogBox_(ctx_, UIFont::FONT_4),
-      dialogBoxWithIcon_(ctx_, UIFont::FONT_4),
-      socialBoxes_(myDialogBox_, locale_) {
+      myDialogBox(ctx_, UIFont::FONT_4),
+      dialogBoxWithIcon(ctx_, UIFont::FONT_4),
+      socialBoxes_(myDialogBox, locale_) {
     shared_.canvasState = constants.CANVAS_STATE_LOADING;
     shared_.langIndex = langIndex_;
     services_.social->setFacebookLisenter(this);
@@ -97,10 +97,10 @@ GameCanvas::GameCanvas(platform::Platform& platform, const Constants& constants,
                            (platform.files().appFolder() / glyphs).string());
     gameWorld_ = factory_->makeMatch(ctx_);
     rms_.loadAll();
-    myDialogBox_.setLevelAdvance(this);
+    myDialogBox.setLevelAdvance(this);
     loadAllGameSound();
-    speed_ = constants.BEER_FORTH_UPWARD_SPEED;
-    speed1_ = constants.SPEED_OF_LOGO;
+    speed = constants.BEER_FORTH_UPWARD_SPEED;
+    speed1 = constants.SPEED_OF_LOGO;
     initPushNotification();
     services_.analytics->initInfo();
     services_.analytics->updateAnalyticsValue();
@@ -125,14 +125,14 @@ void GameCanvas::loadAllGameSound() {
 
 void GameCanvas::run() {
     if (shared_.isStop) return;
-    int64_t elapsed = platform_.currentTimeMillis() - lastCycleTime_;
+    int64_t elapsed = platform_.currentTimeMillis() - lastCycleTime;
     if (elapsed > constants_.DELTAMS_GAMEPLAY) elapsed = constants_.DELTAMS_GAMEPLAY;
     msSinceLastCycle_ = static_cast<int>(elapsed);
     processKey();
     cycle(msSinceLastCycle_);
     renderer();
     // The next step is measured from the end of this frame's work.
-    lastCycleTime_ = platform_.currentTimeMillis();
+    lastCycleTime = platform_.currentTimeMillis();
 }
 
 void GameCanvas::processKey() {
@@ -158,13 +158,13 @@ void GameCanvas::cycle(int deltaMs) {
         return;
     }
     // While a box is open only the box advances; the plain box goes first.
-    if (myDialogBox_.isPopUpGenerated()) {
-        myDialogBox_.advance(deltaMs);
+    if (myDialogBox.isPopUpGenerated()) {
+        myDialogBox.advance(deltaMs);
         cycleMyDialogBox();
         return;
     }
-    if (dialogBoxWithIcon_.isPopUpGenerated()) {
-        dialogBoxWithIcon_.advance(deltaMs);
+    if (dialogBoxWithIcon.isPopUpGenerated()) {
+        dialogBoxWithIcon.advance(deltaMs);
         cycleDialogBoxWithIcon();
         return;
     }
@@ -198,8 +198,8 @@ void GameCanvas::renderer() {
     } catch (const std::exception&) {
         // A screen that fails to draw leaves the rest of its frame empty.
     }
-    myDialogBox_.renderer();
-    dialogBoxWithIcon_.renderer();
+    myDialogBox.renderer();
+    dialogBoxWithIcon.renderer();
 }
 
 // ---- Loading and opening --------------------------------------------------
@@ -224,27 +224,27 @@ void GameCanvas::showLoading() {
         graphics_.drawBgImage(*bg, static_cast<int>((constants_.CANVAS_WIDTH - bg->width()) / 2),
                               0);
     }
-    if (isok_) {
-        isok_ = false;
+    if (isok) {
+        isok = false;
         host_.drawLoadingSprite();
     }
 }
 
 void GameCanvas::initilize() {
     const Constants& c = constants_;
-    myDialogBox_.reInit();
-    dialogBoxWithIcon_.reInit();
-    logo_ = res_->getImage(ResManager::IMAGE_DORVANE_SPLASH);
+    myDialogBox.reInit();
+    dialogBoxWithIcon.reInit();
+    logo = res_->getImage(ResManager::IMAGE_DORVANE_SPLASH);
     shared_.beer = res_->getImage(ResManager::IMAGE_BEER_ANIMATION);
     initCaneAnimation();
-    const double logoW = logo_ ? logo_->width() : 0;
-    const double logoH = logo_ ? logo_->height() : 0;
+    const double logoW = logo ? logo->width() : 0;
+    const double logoH = logo ? logo->height() : 0;
     logoX = static_cast<int>((c.CANVAS_WIDTH - logoW) / 2);
     logoY = static_cast<int>(c.CANVAS_HEIGHT / 2 - logoH / 2 + c.TRANSFORM_Y / 2);
     shared_.beerX = 0;
     shared_.beerY = c.BEER_Y;
-    const double caneW = cane_ ? cane_->width() / c.CANE_COLUMNS : 0;
-    const double caneH = cane_ ? cane_->height() / c.CANE_ROWS : 0;
+    const double caneW = cane ? cane->width() / c.CANE_COLUMNS : 0;
+    const double caneH = cane ? cane->height() / c.CANE_ROWS : 0;
     caneX = static_cast<int>((c.CANVAS_WIDTH - caneW) / 2);
     caneY = static_cast<int>(c.SPLASH_CANE_Y - caneH);
     initHandAnimation();
@@ -257,20 +257,20 @@ void GameCanvas::initilize() {
 
 void GameCanvas::initCaneAnimation() {
     const Constants& c = constants_;
-    cane_ = res_->getImage(ResManager::IMAGE_CANE_ANIMATION);
-    const int w = cane_ ? static_cast<int>(cane_->width() / c.CANE_COLUMNS) : 0;
-    const int h = cane_ ? static_cast<int>(cane_->height() / c.CANE_ROWS) : 0;
+    cane = res_->getImage(ResManager::IMAGE_CANE_ANIMATION);
+    const int w = cane ? static_cast<int>(cane->width() / c.CANE_COLUMNS) : 0;
+    const int h = cane ? static_cast<int>(cane->height() / c.CANE_ROWS) : 0;
     auto set = std::make_shared<ImageSet>(2);
     const std::vector<int> times(CAN_FRAMES, CAN_FRAME_MS);
     const std::vector<int> widths(CAN_FRAMES, w);
     const std::vector<int> heights(CAN_FRAMES, h);
     std::vector<int> opening(CAN_FRAMES);
     for (int i = 0; i < CAN_FRAMES; ++i) opening[i] = i;
-    set->addState(cane_, times, widths, heights, opening);
+    set->addState(cane, times, widths, heights, opening);
     // The open can, held on its last frame.
-    set->addState(cane_, times, widths, heights, std::vector<int>(CAN_FRAMES, CAN_FRAMES - 1));
-    caneSprite_ = std::make_unique<Sprite1>(platform_, set);
-    caneSprite_->setState(0, true);
+    set->addState(cane, times, widths, heights, std::vector<int>(CAN_FRAMES, CAN_FRAMES - 1));
+    caneSprite = std::make_unique<Sprite1>(platform_, set);
+    caneSprite->setState(0, true);
 }
 
 void GameCanvas::initHandAnimation() {
@@ -279,18 +279,18 @@ void GameCanvas::initHandAnimation() {
     const int w = hand ? hand->width() / HAND_FRAMES : 0;
     const int h = hand ? hand->height() : 0;
     WidgetContext widgets{graphics_, systemFont_, platform_, c.MENU_ITEM_STRING_FONT_SIZE};
-    handItem_ = std::make_shared<MenuItem>(widgets, 0);
-    handItem_->setStrName("");
-    handItem_->initialize(std::make_shared<ImageSet>(2));
+    handItem = std::make_shared<MenuItem>(widgets, 0);
+    handItem->setStrName("");
+    handItem->initialize(std::make_shared<ImageSet>(2));
     const std::vector<int> times(HAND_FRAMES, HAND_FRAME_MS);
     const std::vector<int> widths(HAND_FRAMES, w);
     const std::vector<int> heights(HAND_FRAMES, h);
-    handItem_->addState(hand, times, widths, heights, {0, 1, 2});
-    handItem_->addState(hand, times, widths, heights, {1});
-    handItem_->updateSprite();
-    handItem_->setState(0, true);
-    handItem_->setX(static_cast<int>(c.HAND_X));
-    handItem_->setY(static_cast<int>(c.HAND_Y));
+    handItem->addState(hand, times, widths, heights, {0, 1, 2});
+    handItem->addState(hand, times, widths, heights, {1});
+    handItem->updateSprite();
+    handItem->setState(0, true);
+    handItem->setX(static_cast<int>(c.HAND_X));
+    handItem->setY(static_cast<int>(c.HAND_Y));
 }
 
 void GameCanvas::cycleLogo(int deltaMs) {
@@ -299,13 +299,13 @@ void GameCanvas::cycleLogo(int deltaMs) {
     if (!isFBpopupgenerated && socialLinkState() == 1 &&
         timeForFacebookPopup > c.TIME_DELAY_FOR_FACEBOOK_POPUP) {
         isFBpopupgenerated = true;
-        myDialogBox_.Ask(locale_.getMessage(UIMessageCodes::FB_LOGIN_TO_FB));
+        myDialogBox.Ask(locale_.getMessage(UIMessageCodes::FB_LOGIN_TO_FB));
     }
-    if (handItem_) handItem_->cycle(deltaMs);
-    if (!isCaneOpen || !caneSprite_) return;
-    caneSprite_->cycle(deltaMs);
-    if (caneSprite_->getTotalCycles() <= 0) return;
-    caneSprite_->setState(1, true);
+    if (handItem) handItem->cycle(deltaMs);
+    if (!isCaneOpen || !caneSprite) return;
+    caneSprite->cycle(deltaMs);
+    if (caneSprite->getTotalCycles() <= 0) return;
+    caneSprite->setState(1, true);
     shared_.canvasState = c.CANVAS_STATE_FORTH_ANIMATION;
     if (!isPlayedSound) {
         if (shared_.soundOn)
@@ -317,12 +317,12 @@ void GameCanvas::cycleLogo(int deltaMs) {
 void GameCanvas::forthAnimation(int step) {
     const Constants& c = constants_;
     if (shared_.beerY > c.MIN_BEER_Y) {
-        shared_.beerY = static_cast<int>(shared_.beerY - step * speed_);
-        shared_.forthY = static_cast<int>(shared_.forthY - step * speed_);
+        shared_.beerY = static_cast<int>(shared_.beerY - step * speed);
+        shared_.forthY = static_cast<int>(shared_.forthY - step * speed);
     }
-    const int logoH = logo_ ? logo_->height() : 0;
+    const int logoH = logo ? logo->height() : 0;
     if (shared_.beerY <= logoY + logoH - c.LOGO_FROTH_COLLISION_PADDING) isCmpnyLogo = true;
-    if (isCmpnyLogo) logoY = static_cast<int>(logoY - step * speed1_);
+    if (isCmpnyLogo) logoY = static_cast<int>(logoY - step * speed1);
     if (shared_.beerY <= c.MIN_BEER_Y) {
         shared_.canvasState = c.CANVAS_STATE_IN_MENU;
         if (gameMenu_) gameMenu_->setSelectedIndex(menuscreens::ITEM_MAIN_MENU_PLAY);
@@ -331,16 +331,16 @@ void GameCanvas::forthAnimation(int step) {
 }
 
 void GameCanvas::paintLogo() {
-    if (logo_) graphics_.drawImage(*logo_, logoX, logoY);
-    if (caneSprite_) caneSprite_->draw(graphics_, caneX, caneY);
-    if (!isCaneOpen && handItem_) handItem_->renderer();
+    if (logo) graphics_.drawImage(*logo, logoX, logoY);
+    if (caneSprite) caneSprite->draw(graphics_, caneX, caneY);
+    if (!isCaneOpen && handItem) handItem->renderer();
     if (shared_.beer) graphics_.drawImage(*shared_.beer, shared_.beerX, shared_.beerY);
 }
 
 void GameCanvas::paintFroth() {
     const Constants& c = constants_;
-    if (caneSprite_) caneSprite_->draw(graphics_, caneX, caneY);
-    if (logo_) graphics_.drawImage(*logo_, logoX, logoY);
+    if (caneSprite) caneSprite->draw(graphics_, caneX, caneY);
+    if (logo) graphics_.drawImage(*logo, logoX, logoY);
     if (shared_.beer) {
         graphics_.drawImage(*shared_.beer, shared_.beerX,
                             static_cast<int>(shared_.beerY + c.TRANSFORM_Y + c.STATUS_BAR_ADJ_Y));
@@ -357,12 +357,12 @@ void GameCanvas::pointerPressed1(int sx, int sy) {
     const int x = sx;
     const int y = toLayoutY(sy);
     shared_.isPressed = true;
-    pointerPressedX_ = pointerDraggedToX_ = x;
-    pointerPressedY_ = pointerDraggedToY_ = y;
+    pointerPressedX = pointerDraggedToX = x;
+    pointerPressedY = pointerDraggedToY = y;
     shared_.lskTapped = isPointedLSK(x, y);
     shared_.rskTapped = isPointedRSK(x, y);
-    if (myDialogBox_.isPopUpGenerated()) return myDialogBox_.touchPressed(x, y);
-    if (dialogBoxWithIcon_.isPopUpGenerated()) return dialogBoxWithIcon_.touchPressed(x, y);
+    if (myDialogBox.isPopUpGenerated()) return myDialogBox.touchPressed(x, y);
+    if (dialogBoxWithIcon.isPopUpGenerated()) return dialogBoxWithIcon.touchPressed(x, y);
     const Constants& c = constants_;
     const int state = shared_.canvasState;
     if (state == c.CANVAS_STATE_COMPANY_LOGO) {
@@ -383,8 +383,8 @@ void GameCanvas::pointerReleased1(int sx, int sy) {
     const int y = toLayoutY(sy);
     shared_.isPressed = false;
     shared_.lskTapped = shared_.rskTapped = false;
-    if (myDialogBox_.isPopUpGenerated()) return myDialogBox_.touchRelesed(x, y);
-    if (dialogBoxWithIcon_.isPopUpGenerated()) return dialogBoxWithIcon_.touchRelesed(x, y);
+    if (myDialogBox.isPopUpGenerated()) return myDialogBox.touchRelesed(x, y);
+    if (dialogBoxWithIcon.isPopUpGenerated()) return dialogBoxWithIcon.touchRelesed(x, y);
     const Constants& c = constants_;
     const int state = shared_.canvasState;
     if (state == c.CANVAS_STATE_COMPANY_LOGO) {
@@ -409,8 +409,8 @@ void GameCanvas::pointerDragged1(int sx, int sy) {
     if (!shared_.isPressed) return;
     const int x = sx;
     const int y = toLayoutY(sy);
-    if (myDialogBox_.isPopUpGenerated()) return myDialogBox_.touchDragged(x, y);
-    if (dialogBoxWithIcon_.isPopUpGenerated()) return dialogBoxWithIcon_.touchDragged(x, y);
+    if (myDialogBox.isPopUpGenerated()) return myDialogBox.touchDragged(x, y);
+    if (dialogBoxWithIcon.isPopUpGenerated()) return dialogBoxWithIcon.touchDragged(x, y);
     activateDirectionKeys(x, y);
     shared_.lskTapped = isPointedLSK(x, y);
     shared_.rskTapped = isPointedRSK(x, y);
@@ -426,27 +426,27 @@ void GameCanvas::pointerDragged1(int sx, int sy) {
 // Each move presses, on each axis the finger moved along, the key that
 // points against the motion.
 void GameCanvas::activateDirectionKeys(int x, int y) {
-    shared_.keyReleasedForTouch(prevXDirectionResponseKey_);
-    shared_.keyReleasedForTouch(prevYDirectionResponseKey_);
-    pointerPressedX_ = pointerDraggedToX_;
-    pointerPressedY_ = pointerDraggedToY_;
-    pointerDraggedToX_ = x;
-    pointerDraggedToY_ = y;
+    shared_.keyReleasedForTouch(prevXDirectionResponseKey);
+    shared_.keyReleasedForTouch(prevYDirectionResponseKey);
+    pointerPressedX = pointerDraggedToX;
+    pointerPressedY = pointerDraggedToY;
+    pointerDraggedToX = x;
+    pointerDraggedToY = y;
     const int dx = getXDirectionForPointerDragging();
     const int dy = getYDirectionForPointerDragging();
     if (dx != 0) {
-        prevXDirectionResponseKey_ = dx < 0 ? DVKeys::pdKeyRIGHT : DVKeys::pdKeyLEFT;
-        shared_.keyPressedForTouch(prevXDirectionResponseKey_);
+        prevXDirectionResponseKey = dx < 0 ? DVKeys::pdKeyRIGHT : DVKeys::pdKeyLEFT;
+        shared_.keyPressedForTouch(prevXDirectionResponseKey);
     }
     if (dy != 0) {
-        prevYDirectionResponseKey_ = dy < 0 ? DVKeys::pdKeyUP : DVKeys::pdKeyDOWN;
-        shared_.keyPressedForTouch(prevYDirectionResponseKey_);
+        prevYDirectionResponseKey = dy < 0 ? DVKeys::pdKeyUP : DVKeys::pdKeyDOWN;
+        shared_.keyPressedForTouch(prevYDirectionResponseKey);
     }
 }
 
 void GameCanvas::backKey() {
-    MyDialogBox& plain = myDialogBox_;
-    DialogBoxWithIcon& icon = dialogBoxWithIcon_;
+    MyDialogBox& plain = myDialogBox;
+    DialogBoxWithIcon& icon = dialogBoxWithIcon;
     const bool plainAsks = plain.isPopUpGenerated() && !plain.isNone;
     const bool iconAsks = icon.isPopUpGenerated() && !icon.isNone;
     if (plainAsks || iconAsks) {
@@ -474,7 +474,7 @@ void GameCanvas::playTitleMusic() {
 
 void GameCanvas::pauseGame() {
     const Constants& c = constants_;
-    const bool boxOpen = myDialogBox_.isPopUpGenerated() || dialogBoxWithIcon_.isPopUpGenerated();
+    const bool boxOpen = myDialogBox.isPopUpGenerated() || dialogBoxWithIcon.isPopUpGenerated();
     if (shared_.canvasState == c.CANVAS_STATE_IN_GAME && !boxOpen &&
         matchMayPause(gameWorld_->state()) && gameMenu_) {
         gameMenu_->setScreenState(menuscreens::STATE_PAUSE);
@@ -508,9 +508,9 @@ void GameCanvas::start() {
     }
     // An open box keeps the music stopped (the brand intro on the main menu excepted).
     const bool onMainMenu = gameMenu_ && gameMenu_->screenState() == menuscreens::STATE_MAIN_MENU;
-    if (myDialogBox_.isPopUpGenerated() ||
-        (dialogBoxWithIcon_.isPopUpGenerated() &&
-         dialogBoxWithIcon_.getPopupId() == DialogBoxWithIcon::NO_POPUP_ID && !onMainMenu))
+    if (myDialogBox.isPopUpGenerated() ||
+        (dialogBoxWithIcon.isPopUpGenerated() &&
+         dialogBoxWithIcon.getPopupId() == DialogBoxWithIcon::NO_POPUP_ID && !onMainMenu))
         music().stopSound();
 }
 
@@ -525,9 +525,9 @@ void GameCanvas::showBonusCupPopUp() {
         return;
     --rms_.SHOW_BONUS_POPUP_COUNTER;
     rms_.saveBonusCupCounter();
-    dialogBoxWithIcon_.setDialogImage(res_->getVelmoraImage(ResManager::VM_BONUS_CUP),
-                                      DialogBoxWithIcon::ALIGN_IMAGE_LEFT);
-    dialogBoxWithIcon_.Alert(locale_.getMessage(UIMessageCodes::GAME_START_BONUS_CUP_ALERT_MSG));
+    dialogBoxWithIcon.setDialogImage(res_->getVelmoraImage(ResManager::VM_BONUS_CUP),
+                                     DialogBoxWithIcon::ALIGN_IMAGE_LEFT);
+    dialogBoxWithIcon.Alert(locale_.getMessage(UIMessageCodes::GAME_START_BONUS_CUP_ALERT_MSG));
 }
 
 // ---- Hand-overs and outside services ----------------------------------------
@@ -592,7 +592,7 @@ bool GameCanvas::answersOutsideMatch() const {
 // No to the login question (and to its confirmation) restarts the title
 // music only on the main menu.
 void GameCanvas::closeLoginQuestion(bool yes) {
-    myDialogBox_.setPopUpGenereted(false);
+    myDialogBox.setPopUpGenereted(false);
     if (yes) return;
     if (shared_.canvasState == constants_.CANVAS_STATE_IN_MENU && gameMenu_ &&
         gameMenu_->screenState() == menuscreens::STATE_MAIN_MENU)
@@ -613,7 +613,7 @@ void GameCanvas::playMatchMusic() {
 // the canvas answers them as the menus do, with the match's music in place
 // of the title music. True when the open box was one of them.
 bool GameCanvas::answerSocialBoxInMatch() {
-    MyDialogBox& box = myDialogBox_;
+    MyDialogBox& box = myDialogBox;
     SocialClient& social = *services_.social;
     using M = UIMessageCodes;
     if (box.isAlert) return false;
@@ -637,7 +637,7 @@ bool GameCanvas::answerSocialBoxInMatch() {
 void GameCanvas::cycleMyDialogBox() {
     if (shared_.canvasState == constants_.CANVAS_STATE_IN_GAME) {
         if (answerSocialBoxInMatch()) return;
-        MyDialogBox& box = myDialogBox_;
+        MyDialogBox& box = myDialogBox;
         const bool socialAlert = box.isAlert && socialAlert_ && box.getMessage() == socialAlert_;
         gameWorld_->cycleMyDialogBox();
         if (socialAlert && !box.isPopUpGenerated()) {
@@ -647,7 +647,7 @@ void GameCanvas::cycleMyDialogBox() {
         return;
     }
     if (!answersOutsideMatch()) return;
-    MyDialogBox& box = myDialogBox_;
+    MyDialogBox& box = myDialogBox;
     SocialClient& social = *services_.social;
     const bool linked = socialLinkState() != 1;
     const bool inLogo = shared_.canvasState == constants_.CANVAS_STATE_COMPANY_LOGO;
@@ -703,7 +703,7 @@ void GameCanvas::cycleDialogBoxWithIcon() {
     if (shared_.canvasState == constants_.CANVAS_STATE_IN_GAME)
         return gameWorld_->cycleDialogBoxWithIcon();
     if (!answersOutsideMatch()) return;
-    DialogBoxWithIcon& box = dialogBoxWithIcon_;
+    DialogBoxWithIcon& box = dialogBoxWithIcon;
     using M = UIMessageCodes;
     if (box.isAlert && box.YES) {
         const bool brandIntro = box.textIs(M::VM_INTRO_1) || box.textIs(M::VM_INTRO_2);
@@ -741,13 +741,13 @@ void GameCanvas::fbPost() {
 }
 
 void GameCanvas::onDataRecieved(const std::string& message) {
-    myDialogBox_.Alert(message);
-    socialAlert_ = myDialogBox_.getMessage();
+    myDialogBox.Alert(message);
+    socialAlert_ = myDialogBox.getMessage();
 }
 void GameCanvas::onErrorRecieved(const std::string& message) {
-    myDialogBox_.Alert(message);
-    socialAlert_ = myDialogBox_.getMessage();
+    myDialogBox.Alert(message);
+    socialAlert_ = myDialogBox.getMessage();
 }
 void GameCanvas::loginRequired() {
-    myDialogBox_.Ask(locale_.getMessage(UIMessageCodes::FB_LOGIN_TO_FB));
+    myDialogBox.Ask(locale_.getMessage(UIMessageCodes::FB_LOGIN_TO_FB));
 }

@@ -72,8 +72,8 @@ class GameCanvas : public GameObject,
     void pointerDragged1(int x, int y);
     // How far the drag's latest move went: positive to the right, and
     // positive upward.
-    int getXDirectionForPointerDragging() const { return pointerDraggedToX_ - pointerPressedX_; }
-    int getYDirectionForPointerDragging() const { return pointerPressedY_ - pointerDraggedToY_; }
+    int getXDirectionForPointerDragging() const { return pointerDraggedToX - pointerPressedX; }
+    int getYDirectionForPointerDragging() const { return pointerPressedY - pointerDraggedToY; }
     // The back key, as the application object hands it on.
     void backKey();
 
@@ -119,8 +119,8 @@ class GameCanvas : public GameObject,
     Graphics& graphics() { return graphics_; }
     ResManager& res() { return *res_; }
     GameRMS& rms() { return rms_; }
-    MyDialogBox& dialogBox() { return myDialogBox_; }
-    DialogBoxWithIcon& iconBox() { return dialogBoxWithIcon_; }
+    MyDialogBox& dialogBox() { return myDialogBox; }
+    DialogBoxWithIcon& iconBox() { return dialogBoxWithIcon; }
     MatchController& gameWorld() { return *gameWorld_; }
     MenuController* gameMenu() { return gameMenu_.get(); }
     SocialClient& facebook() { return *services_.social; }
@@ -180,8 +180,8 @@ class GameCanvas : public GameObject,
     SoundManagers sound_;
     CanvasShared shared_;
     GameContext ctx_;
-    MyDialogBox myDialogBox_;
-    DialogBoxWithIcon dialogBoxWithIcon_;
+    MyDialogBox myDialogBox;
+    DialogBoxWithIcon dialogBoxWithIcon;
     // The boxes the social client opens itself while linking.
     DialogSocialBoxes socialBoxes_;
     // The text of the last alert a social reply opened: the match closes
@@ -191,23 +191,23 @@ class GameCanvas : public GameObject,
     std::unique_ptr<MenuController> gameMenu_;
 
     // Frame timing.
-    int64_t lastCycleTime_ = 0;
+    int64_t lastCycleTime = 0;
     int msSinceLastCycle_ = 0;
 
     // Touch.
-    int pointerPressedX_ = 0;
-    int pointerPressedY_ = 0;
-    int pointerDraggedToX_ = 0;
-    int pointerDraggedToY_ = 0;
-    int prevXDirectionResponseKey_ = 0;
-    int prevYDirectionResponseKey_ = 0;
+    int pointerPressedX = 0;
+    int pointerPressedY = 0;
+    int pointerDraggedToX = 0;
+    int pointerDraggedToY = 0;
+    int prevXDirectionResponseKey = 0;
+    int prevYDirectionResponseKey = 0;
 
     // Opening.
-    const platform::Bitmap* logo_ = nullptr;
-    const platform::Bitmap* cane_ = nullptr;
-    std::unique_ptr<Sprite1> caneSprite_;
-    std::shared_ptr<MenuItem> handItem_;
-    double speed_ = 0;
-    double speed1_ = 0;
-    bool isok_ = true;
+    const platform::Bitmap* logo = nullptr;
+    const platform::Bitmap* cane = nullptr;
+    std::unique_ptr<Sprite1> caneSprite;
+    std::shared_ptr<MenuItem> handItem;
+    double speed = 0;
+    double speed1 = 0;
+    bool isok = true;
 };
