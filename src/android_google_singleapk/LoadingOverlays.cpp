@@ -4,6 +4,7 @@
 
 #include "constants/Constants.h"
 #include "platform/Platform.h"
+#include "tools/SystemFontManager.h"
 
 namespace {
 
@@ -41,11 +42,15 @@ void LoadingOverlays::drawLoadingSprite(platform::Platform& platform, const Cons
 
 void LoadingOverlays::addCopyrightText(platform::Platform& platform, const Constants& c) {
     platform::TextEngine& text = platform.text();
-    // Placed by its size in the engine's default format, drawn at the caption size.
+    SystemFontManager fonts;
+    fonts.initialise();
+    // Placed by its size in the engine's default format, drawn in the
+    // embedded font at the caption size.
     const platform::TextStyle measured;
     const int width = text.measure(CAPTION, measured);
     const int height = text.lineHeight(measured);
     platform::TextStyle style;
+    style.font = fonts.mainFontName();
     style.sizePx = c.VELMORA_COPYRIGHT_TEXT_MAIN_MENU_SIZE;
     style.rgb = 0xFFFFFF;
     const platform::TextEngine::Line line = text.renderLine(CAPTION, style);

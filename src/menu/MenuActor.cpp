@@ -43,4 +43,5 @@ void MenuActor::cycle(int ms) {
 void MenuActor::destroy() {
     sprite.reset();
     imageSet_.reset();
+    MenuBaseActor::destroy();
 }

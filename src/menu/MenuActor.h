@@ -28,8 +28,11 @@ class MenuActor : public MenuBaseActor {
     int getCurrentState() const { return sprite ? sprite->getCurrentState() : 0; }
 
     void renderer() override;
+    // The animation's frame step in place of the base's motion step, which
+    // stays reachable as move().
     void cycle(int ms) override;
     int getTotalCycles() const { return sprite ? sprite->getTotalCycles() : 0; }
+    // Lets go of the sprite and its set, then of the picture.
     void destroy() override;
 
     std::unique_ptr<Sprite1> sprite;

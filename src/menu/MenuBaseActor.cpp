@@ -6,6 +6,33 @@ bool MenuBaseActor::isPointInRect(int px, int py, int rx, int ry, int rw, int rh
     return Tools::isPointInRect(px, py, rx, ry, rw, rh);
 }
 
+bool MenuBaseActor::isIntersectingRect(int ax, int ay, int aw, int ah, int bx, int by, int bw,
+                                       int bh) {
+    return Tools::isIntersectingRect(ax, ay, aw, ah, bx, by, bw, bh);
+}
+
+bool MenuBaseActor::isRectWithinRect(int ox, int oy, int ow, int oh, int ix, int iy, int iw,
+                                     int ih) {
+    return isPointInRect(ix, iy, ox, oy, ow, oh) && isPointInRect(ix + iw, iy, ox, oy, ow, oh) &&
+           isPointInRect(ix, iy + ih, ox, oy, ow, oh) &&
+           isPointInRect(ix + iw, iy + ih, ox, oy, ow, oh);
+}
+
+void MenuBaseActor::setImage(const platform::Bitmap* picture) {
+    image = picture;
+    width = picture ? picture->width() : DEFAULT_SIZE;
+    height = picture ? picture->height() : DEFAULT_SIZE;
+}
+
+void MenuBaseActor::move(int ms) {
+    speedX += xAccFP;
+    speedY += yAccFP + gravity;
+    xFP += speedX * ms;
+    yFP += speedY * ms;
+    x = xFP;
+    y = yFP;
+}
+
 bool MenuBaseActor::contains(int px, int py) const {
     return isPointInRect(px, py, x, y, getWidth(), getHeight());
 }
@@ -18,4 +45,12 @@ bool MenuBaseActor::touchDragged(int px, int py) {
 }
 bool MenuBaseActor::touchReleased(int px, int py) {
     return contains(px, py);
+}
+
+bool MenuBaseActor::isCollidingWith1(int ox, int oy, int ow, int oh) const {
+    return isIntersectingRect(x, y, getWidth(), getHeight(), ox, oy, ow, oh);
+}
+
+bool MenuBaseActor::isCollidingWith(const MenuBaseActor& other) const {
+    return isCollidingWith1(other.x, other.y, other.getWidth(), other.getHeight());
 }

@@ -14,6 +14,7 @@ void ScrollingItemContainer::resetContainer() {
     itemArray.clear();
     itemXPosArray.clear();
     hofTouchPressX = -1;
+    hofTouchDraggX = -1;
     isLock = 0;
     hofDraggedAmt = 0;
     selectedIndex = 0;
@@ -51,6 +52,7 @@ std::optional<int> ScrollingItemContainer::centreNarrowStrip() {
 
 void ScrollingItemContainer::reInit() {
     const int n = count();
+    numOfItemToBeShown = n;
     if (n > 0) {
         containerWidth = n * pitch();
         int start = boundX;
@@ -83,6 +85,13 @@ void ScrollingItemContainer::setPosition(int x, int y) {
     placeOnSlots();
     for (const auto& card : itemArray) card->setY(y);
     boundY = y;
+}
+
+void ScrollingItemContainer::setPositionX(int x) {
+    if (x == xPos) return;
+    if (const auto centred = centreNarrowStrip()) x = *centred;
+    xPos = x;
+    placeOnSlots();
 }
 
 void ScrollingItemContainer::setPositionY(int y) {
@@ -174,6 +183,7 @@ bool ScrollingItemContainer::pointerDragg(int x, int y) {
         deselectAll();
         return false;
     }
+    hofTouchDraggX = x;
     const int d = x - hofTouchPressX;
     if (d > dragThreshold_) {
         hofScrollVelocityX = std::min(d / 1000.0, maxScrollSpeed);
@@ -222,6 +232,7 @@ bool ScrollingItemContainer::pointerRelease(int x, int y) {
     isPress = false;
     isRelease = true;
     hofTouchPressX = 0;
+    hofTouchDraggX = 0;
     if (hofScrollVelocityX > 0) hofScrollVelocityX = maxScrollSpeed;
     if (hofScrollVelocityX < 0) hofScrollVelocityX = -maxScrollSpeed;
     // A card's listener may refill this carousel or drop it altogether.
@@ -286,6 +297,15 @@ void ScrollingItemContainer::fire() {
     if (selectedIndex < 0 || selectedIndex >= count()) return;
     const auto card = itemArray[selectedIndex];
     if (card->listener != nullptr) card->listener->onFire(card.get(), card->getType());
+}
+
+int ScrollingItemContainer::getIdForSelectedIndex() const {
+    if (selectedIndex < 0 || selectedIndex >= count()) return -1;
+    return itemArray[selectedIndex]->getIndex();
+}
+
+void ScrollingItemContainer::setLockMode(bool lock) {
+    for (const auto& card : itemArray) card->setIsLock(lock);
 }
 
 void ScrollingItemContainer::setNumberOfItemsInView(int k) {

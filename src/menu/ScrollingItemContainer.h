@@ -33,9 +33,13 @@ class ScrollingItemContainer {
     void setBound(int x, int y, int width, int height);
     void init();
     void reInit();
+    // Each does nothing when its coordinate is already the one given (for
+    // setPosition, when either one is).
     void setPosition(int x, int y);
+    void setPositionX(int x);
     void setPositionY(int y);
     int getPositionX() const { return xPos; }
+    int getPositionY() const { return yPos; }
 
     bool pointerPress(int x, int y);
     bool pointerDragg(int x, int y);
@@ -50,12 +54,28 @@ class ScrollingItemContainer {
     void setSelectedIndex(int k);
     int getSelectedIndex() const { return selectedIndex; }
     void fire();
+    // The slot of the card at list position selectedIndex; -1 when that
+    // names no card (a bounded strip stepped past an end, or no cards).
+    int getIdForSelectedIndex() const;
     int getSize() const { return static_cast<int>(itemArray.size()); }
+    // The number of cards at the last layout; a refill keeps it until reInit.
+    void setNumOfItemToBeShown(int n) { numOfItemToBeShown = n; }
+    int getNumOfItemToBeShown() const { return numOfItemToBeShown; }
     void setGapBetweenItem(int gap) { gapBetweenItem = gap; }
+    int getGapBetweenItem() const { return gapBetweenItem; }
+    // Pixels per millisecond; the setter takes a whole number.
+    void setMaxScrollSpeed(int speed) { maxScrollSpeed = speed; }
+    double getMaxScrollSpeed() const { return maxScrollSpeed; }
+    // Locks or unlocks every card.
+    void setLockMode(bool lock);
     void setNumberOfItemsInView(int k);
+    int getNumberOfItemsInView() const { return numberOfItemsInView; }
+    void setNumberOfItemsToScroll(int k) { numberOfItemsToScroll = k; }
     int getNumberOfItemsToScroll() const { return numberOfItemsToScroll; }
     void setCircularScroll(bool circular) { isCircularScroll = circular; }
+    bool isCircularScroller() const { return isCircularScroll; }
     void setIsRelease(bool on) { isRelease = on; }
+    bool getIsRelease() const { return isRelease; }
 
     // Read by the galleries and by tests.
     const std::vector<std::shared_ptr<VelmoraMenuItem>>& items() const { return itemArray; }
@@ -90,6 +110,7 @@ class ScrollingItemContainer {
     int gapBetweenItem = DEFAULT_GAP;
     double hofScrollVelocityX = 0;
     int hofTouchPressX = 0;
+    int hofTouchDraggX = 0;
     int isLock = 0;
     int hofDraggedAmt = 0;
     bool isRelease = true;
@@ -99,6 +120,7 @@ class ScrollingItemContainer {
     int boundY = 0;
     int boundWidth = 0;
     int boundHeight = 0;
+    int numOfItemToBeShown = 0;
     int containerWidth = 0;
     double maxScrollSpeed;
     double dragThreshold_;

@@ -2,6 +2,7 @@
 // The gallery card: a button with a lock overlay, a selection highlighter and
 // a row of marks, one per picture of the card already unlocked. Viewer
 // thumbnails use the same class without overlays or marks.
+#include <string>
 #include <vector>
 
 #include "menu/MenuItem.h"
@@ -16,11 +17,19 @@ class VelmoraMenuItem : public MenuItem {
                              int markPaddingX, int markY);
     void setHighlighterImg(const platform::Bitmap* picture) { imgHighlighter = picture; }
     void setIsLock(bool lock) { isLock = lock; }
+    bool getIsLock() const { return isLock; }
     void setId(int i) { id = i; }
     int getId() const { return id; }
     void setQuibImgX(int dx) { quibImgX = dx; }
-    // Appends a mark at position p; repeats are kept.
+    int getQuibImgX() const { return quibImgX; }
+    // The card's unlock wording and its number of pictures: kept for the
+    // screen that built it, never drawn.
+    void setUnlockString(std::string text) { unlockString = std::move(text); }
+    void setTotalUnlockImg(int count) { totalUnlockImg = count; }
+    int getTotalUnlockImg() const { return totalUnlockImg; }
+    // Appends a mark at position p; repeats are kept and nothing is removed.
     void setUnlockImgPos(int p) { unlockImgPosArray.push_back(p); }
+    const std::vector<int>& getUnlockImgPos() const { return unlockImgPosArray; }
 
     // The button, the lock while locked, the highlighter while selected, then
     // the marks.
@@ -33,7 +42,9 @@ class VelmoraMenuItem : public MenuItem {
     const platform::Bitmap* imgLock = nullptr;
     const platform::Bitmap* imgHighlighter = nullptr;
     const platform::Bitmap* quibImg = nullptr;
+    std::string unlockString;
     int id = 0;
+    int totalUnlockImg = 0;
     int quibImgX = 0;
     int quibPaddingX_ = 0;
     int quibY_ = 0;

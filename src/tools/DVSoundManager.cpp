@@ -15,21 +15,40 @@ int platformLoops(int plays) {
 DVSoundManager::DVSoundManager(platform::Platform& platform, SoundChannels& shared, Role role)
     : platform_(platform), shared_(shared), role_(role) {}
 
+namespace {
+
+bool isSoundId(int id) {
+    return id >= 0 && id < static_cast<int>(DVSoundManager::soundsName.size());
+}
+
+}  // namespace
+
+std::optional<platform::SoundId> DVSoundManager::createPlayer(int id, int source) {
+    if (source != CREATE_PLAYER_FROM_GAME_RES || !isSoundId(id)) return std::nullopt;
+    return platform_.sound().load(std::string(SOUND_FOLDER) + soundsName[id]);
+}
+
 std::optional<platform::SoundId> DVSoundManager::getPlayer(int id) {
-    if (id < 0 || id >= static_cast<int>(soundsName.size())) return std::nullopt;
+    if (!isSoundId(id)) return std::nullopt;
     const std::string name = soundsName[id];
     auto found = mapSound_.find(name);
     if (found == mapSound_.end()) {
         // A file that cannot be loaded is cached too: it plays nothing and
         // is not tried again.
-        found = mapSound_.emplace(name, platform_.sound().load(SOUND_FOLDER + name)).first;
+        const auto made = createPlayer(id, CREATE_PLAYER_FROM_GAME_RES);
+        found = mapSound_.emplace(name, made.value_or(-1)).first;
     }
+    // A sound whose file is missing is still this manager's latest sound:
+    // it plays nothing, but pausing and stopping through this manager reach
+    // the shared channels all the same.
+    player_ = found->second;
     if (found->second < 0) return std::nullopt;
-    fetched_ = true;
     return found->second;
 }
 
 void DVSoundManager::playSound(int id, int loops) {
+    soundId_ = id;
+    soundLoop_ = loops;
     if (role_ == Role::Music || isMusic(id)) {
         playBgSound(id, loops);
         return;
@@ -46,6 +65,8 @@ void DVSoundManager::playSound(int id, int loops) {
 }
 
 void DVSoundManager::playBgSound(int id, int loops) {
+    soundId_ = id;
+    soundLoop_ = loops;
     const auto sound = getPlayer(id);
     if (!sound) return;
     platform_.sound().playMusic(*sound, 0, platformLoops(loops));
@@ -58,7 +79,7 @@ int DVSoundManager::effectPosition() const {
 }
 
 void DVSoundManager::pauseSound() {
-    if (!fetched_) return;
+    if (!player_) return;
     platform::Sound& sound = platform_.sound();
     sound.stopMusic();
     lastPosition_ = effectPosition();
@@ -69,7 +90,7 @@ void DVSoundManager::pauseSound() {
 }
 
 void DVSoundManager::stopSound() {
-    if (!fetched_) return;
+    if (!player_) return;
     pauseSound();
     lastPosition_ = 0;
 }

@@ -64,20 +64,33 @@ class DVSoundManager {
     // An effect skips the first 100 ms of its file, unless a pause or a stop
     // set another start for the next one.
     static constexpr int DEFAULT_START_MS = 100;
+    // What getVolumeLevel answers until a level is set.
+    static constexpr int FULL_VOLUME = 100;
 
     DVSoundManager(platform::Platform& platform, SoundChannels& shared, Role role);
     DVSoundManager(const DVSoundManager&) = delete;
     DVSoundManager& operator=(const DVSoundManager&) = delete;
 
-    // This manager's cached sound for the id, loaded on first use.
+    // This manager's cached sound for the id, made with createPlayer on first
+    // use and recorded as the latest sound fetched.
     std::optional<platform::SoundId> getPlayer(int id);
+    // A new sound of the id's file in the sound folder, loaded at once, for
+    // the source CREATE_PLAYER_FROM_GAME_RES; no sound for any other source
+    // or id. Nothing is cached.
+    std::optional<platform::SoundId> createPlayer(int id, int source);
+    // Fetches a sound ahead of its first start, as getPlayer.
+    void loadSound(int id) { getPlayer(id); }
+    // Sounds stay loaded for the whole run: there is nothing to unload.
+    void unloadSound(int id) { (void)id; }
+    void unloadAllFgSound() {}
     // An effect at this manager's start position; a music track, or anything
     // on the music manager, goes to playBgSound.
     void playSound(int id, int loops);
     // Music from its start, replacing any music that plays.
     void playBgSound(int id, int loops);
-    // True once this manager has fetched a sound; not whether one is audible.
-    bool isPlaying() const { return fetched_; }
+    // True once this manager has fetched a sound, even one whose file is
+    // missing; not whether one is audible.
+    bool isPlaying() const { return player_.has_value(); }
     // Stops the music and the latest effect, noting the effect's position as
     // the start of this manager's next effect.
     void pauseSound();
@@ -89,6 +102,13 @@ class DVSoundManager {
     bool isMuteBGSound() const { return shared_.isMuteBGSound; }
     void setMuteBGSound(bool mute) { shared_.isMuteBGSound = mute; }
 
+    // Every sound plays at full volume: there is no volume control, and these
+    // keep a value that nothing hears. The switches above are what the
+    // callers test.
+    void setEnabled(bool enabled) { (void)enabled; }
+    int getVolumeLevel() const { return volumeLevel_; }
+    void setvolumLevel(int level) { volumeLevel_ = level; }
+
   private:
     int effectPosition() const;
 
@@ -96,8 +116,13 @@ class DVSoundManager {
     SoundChannels& shared_;
     Role role_;
     std::map<std::string, platform::SoundId> mapSound_;
-    bool fetched_ = false;
+    // The latest sound fetched; none before the first fetch, never cleared.
+    std::optional<platform::SoundId> player_;
+    // The latest id and loop count asked to play.
+    int soundId_ = -1;
+    int soundLoop_ = 0;
     int lastPosition_ = DEFAULT_START_MS;
+    int volumeLevel_ = FULL_VOLUME;
 };
 
 // The two managers and what they share; owned by the canvas for the run.

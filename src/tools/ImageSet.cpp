@@ -10,10 +10,10 @@ void ImageSet::addState(const platform::Bitmap* sheet, std::vector<int> duration
                         std::vector<int> widths, std::vector<int> heights,
                         std::vector<int> sequence) {
     State s;
-    s.sheet = sheet;
+    s.stateFrames = sheet;
     const int frames = static_cast<int>(durations.size());
-    s.frameX.resize(frames);
-    s.frameY.resize(frames);
+    s.stateFrameX.resize(frames);
+    s.stateFrameY.resize(frames);
     // Frames run left to right in rows; a new row begins only once the pen
     // has reached or passed the sheet's right edge, and it moves down by the
     // height of the frame that opens it.
@@ -24,15 +24,15 @@ void ImageSet::addState(const platform::Bitmap* sheet, std::vector<int> duration
             penX = 0;
             penY += at(heights, i);
         }
-        s.frameX[i] = penX;
-        s.frameY[i] = penY;
+        s.stateFrameX[i] = penX;
+        s.stateFrameY[i] = penY;
         penX += at(widths, i);
     }
-    for (int frame : sequence) s.totalAnimTime += at(durations, frame);
-    s.animTime = std::move(durations);
-    s.frameWidth = std::move(widths);
-    s.frameHeight = std::move(heights);
-    s.sequence = std::move(sequence);
+    for (int frame : sequence) s.stateTotalAnimTime += at(durations, frame);
+    s.stateAnimTime = std::move(durations);
+    s.stateFrameWidth = std::move(widths);
+    s.stateFrameHeight = std::move(heights);
+    s.stateFramesArray = std::move(sequence);
     states_.push_back(std::move(s));
 }
 
@@ -46,58 +46,59 @@ const ImageSet::State* ImageSet::state(int s) const {
 
 int ImageSet::getTotalFrames(int s) const {
     const State* st = state(s);
-    return st ? static_cast<int>(st->sequence.size()) : 0;
+    return st ? static_cast<int>(st->stateFramesArray.size()) : 0;
 }
 
 int ImageSet::getAnimTime(int s) const {
     const State* st = state(s);
-    return st ? st->totalAnimTime : 0;
+    return st ? st->stateTotalAnimTime : 0;
 }
 
 int ImageSet::getFrameNumber(int s, int position) const {
     const State* st = state(s);
-    return st ? at(st->sequence, position) : 0;
+    return st ? at(st->stateFramesArray, position) : 0;
 }
 
 int ImageSet::getAnimTimeForFrame(int s, int frame) const {
     const State* st = state(s);
-    return st ? at(st->animTime, frame) : 0;
+    return st ? at(st->stateAnimTime, frame) : 0;
 }
 
 int ImageSet::getFrameWidth(int s, int frame) const {
     const State* st = state(s);
-    return st ? at(st->frameWidth, frame) : 0;
+    return st ? at(st->stateFrameWidth, frame) : 0;
 }
 
 int ImageSet::getFrameHeight(int s, int frame) const {
     const State* st = state(s);
-    return st ? at(st->frameHeight, frame) : 0;
+    return st ? at(st->stateFrameHeight, frame) : 0;
 }
 
 int ImageSet::getFrameX(int s, int frame) const {
     const State* st = state(s);
-    return st ? at(st->frameX, frame) : 0;
+    return st ? at(st->stateFrameX, frame) : 0;
 }
 
 int ImageSet::getFrameY(int s, int frame) const {
     const State* st = state(s);
-    return st ? at(st->frameY, frame) : 0;
+    return st ? at(st->stateFrameY, frame) : 0;
 }
 
 void ImageSet::draw(Graphics& graphics, int s, int frame, int x, int y) const {
     const State* st = state(s);
-    if (st == nullptr || st->sheet == nullptr) return;
-    graphics.drawImage(*st->sheet, x, y,
-                       platform::Rect{at(st->frameX, frame), at(st->frameY, frame),
-                                      at(st->frameWidth, frame), at(st->frameHeight, frame)});
+    if (st == nullptr || st->stateFrames == nullptr) return;
+    graphics.drawImage(
+        *st->stateFrames, x, y,
+        platform::Rect{at(st->stateFrameX, frame), at(st->stateFrameY, frame),
+                       at(st->stateFrameWidth, frame), at(st->stateFrameHeight, frame)});
 }
 
 void ImageSet::reInitFrames(int s, const platform::Bitmap* sheet) {
-    if (s >= 0 && s < getTotalState()) states_[s].sheet = sheet;
+    if (s >= 0 && s < getTotalState()) states_[s].stateFrames = sheet;
 }
 
 void ImageSet::free() {
-    for (State& s : states_) s.sheet = nullptr;
+    for (State& s : states_) s.stateFrames = nullptr;
 }
 
 void ImageSet::destroy() {

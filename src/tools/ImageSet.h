@@ -56,15 +56,18 @@ class ImageSet {
     void reIntialize() {}
 
   private:
+    // One animation state; the lists by frame number are as long as the
+    // frames laid out on the sheet (stateFrameWidth and stateFrameHeight may
+    // be longer).
     struct State {
-        const platform::Bitmap* sheet = nullptr;
-        std::vector<int> animTime;  // by frame number
-        std::vector<int> frameWidth;
-        std::vector<int> frameHeight;
-        std::vector<int> frameX;
-        std::vector<int> frameY;
-        std::vector<int> sequence;  // frame numbers in play order
-        int totalAnimTime = 0;
+        const platform::Bitmap* stateFrames = nullptr;  // the sheet, may be absent
+        std::vector<int> stateAnimTime;                 // ms each frame shows
+        std::vector<int> stateFrameWidth;
+        std::vector<int> stateFrameHeight;
+        std::vector<int> stateFrameX;  // left and top on the sheet
+        std::vector<int> stateFrameY;
+        std::vector<int> stateFramesArray;  // frame numbers in play order
+        int stateTotalAnimTime = 0;         // one pass, repeats counted
     };
     // Out-of-range lookups answer 0 instead of reading past a table.
     static int at(const std::vector<int>& v, int i);

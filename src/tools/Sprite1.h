@@ -33,7 +33,8 @@ class Sprite1 {
     void reset();
     // Steps by the clock; the elapsed time handed in is not used.
     void cycle(int elapsedMs);
-    // Draws the frame shown at (x, y) through the canvas (y is layout y).
+    // Draws the frame shown at (x, y) through the canvas (y is layout y) and
+    // remembers where.
     void draw(Graphics& graphics, int x, int y);
 
     int getCurrentState() const { return currentState_; }
@@ -43,8 +44,15 @@ class Sprite1 {
     int getCurrentFrameHeight() const;
     int getTotalCycles() const { return totalCycles_; }
     void setTotalCycles(int cycles) { totalCycles_ = cycles; }
-    int getTotalState() const { return set_ ? set_->getTotalState() : 0; }
+    int getTotalState() const { return imageSet_ ? imageSet_->getTotalState() : 0; }
+    // Run-clock time at which the state was last set (0 after reset).
+    int getWhenStateBegan() const { return currentStateBegan_; }
     int getTimeInCurrentState() const;
+    // Where the sprite was last drawn; owners may also set it themselves.
+    void setSpriteX(int x) { x_ = x; }
+    void setSpriteY(int y) { y_ = y; }
+    int getSpriteX() const { return x_; }
+    int getSpriteY() const { return y_; }
 
     void reInitFrames(int state, const platform::Bitmap* sheet);
     void free();
@@ -55,11 +63,13 @@ class Sprite1 {
     int now() const;
 
     platform::Platform& clock_;
-    std::shared_ptr<ImageSet> set_;
+    std::shared_ptr<ImageSet> imageSet_;
     int currentState_ = 0;
     int currentFrameIndex_ = 0;
     int currentFrame_ = 0;
     int currentStateBegan_ = 0;
     int lastFrameChange_ = 0;
     int totalCycles_ = 0;
+    int x_ = 0;
+    int y_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "locale/Locale.h"
 #include "platform/TextEngine.h"
 #include "platform/Utf8.h"
 #include "tools/Graphics.h"
@@ -13,7 +14,15 @@ constexpr uint32_t kRgbMask = 0x00FFFFFF;
 
 }  // namespace
 
-SystemFont::SystemFont(Graphics& graphics) : graphics_(graphics) {}
+SystemFont::SystemFont(Graphics& graphics, const SystemFontManager& fonts)
+    : graphics_(graphics), fonts_(fonts) {
+    loadFontTtfForLanguage(Locale::ENGLISH_LANGUAGE);
+}
+
+void SystemFont::loadFontTtfForLanguage(int language) {
+    if (language >= Locale::ENGLISH_LANGUAGE && language <= Locale::ITALIAN_LANGUAGE)
+        fontName_ = fonts_.mainFontName();
+}
 
 void SystemFont::drawLine(const std::string& line, double left, double baseline,
                           platform::Bitmap& target, uint32_t colour, int size) {

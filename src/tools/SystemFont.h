@@ -13,6 +13,7 @@
 
 #include "platform/Bitmap.h"
 #include "tools/LineBreaker.h"
+#include "tools/SystemFontManager.h"
 
 class Graphics;
 
@@ -24,14 +25,13 @@ class SystemFont {
     static constexpr int ALIGN_CENTER_MIDDLE = 3;
     // Added below every wrapped line, and the fixed term of the middle rules.
     static constexpr int LINE_GAP = 2;
-    // The text engine's name for the face that ships with the game.
-    static constexpr const char* EMBEDDED_FONT = "embedded";
+    // Takes the manager's font for English; `fonts` must outlive this object.
+    SystemFont(Graphics& graphics, const SystemFontManager& fonts);
 
-    explicit SystemFont(Graphics& graphics);
-
-    // Every language is drawn in the one embedded face.
-    void loadFontTtfForLanguage(int language) { (void)language; }
-    const std::string& mainFontName() const { return fontName_; }
+    // Chooses the font for one of the six languages (Locale's numbers); all
+    // six are drawn in the one embedded face. Other numbers change nothing.
+    void loadFontTtfForLanguage(int language);
+    const std::string& getFontName() const { return fontName_; }
 
     // One line with its baseline at y - STATUS_BAR_ADJ_Y; x is its left end,
     // middle or right end by `alignment`. A line feed or carriage return ends
@@ -53,7 +53,8 @@ class SystemFont {
                   uint32_t colour, int size);
 
     Graphics& graphics_;
-    std::string fontName_ = EMBEDDED_FONT;
+    const SystemFontManager& fonts_;
+    std::string fontName_;
     LineBreakCache breaks_;
 };
 
@@ -76,6 +77,18 @@ class NativeTextArea {
     void setText(std::string text) { text_ = std::move(text); }
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
+
+    // The box neither moves, scrolls nor reads keys, and holds no picture:
+    // the rest of a screen's life cycle passes it by.
+    void init() {}
+    void reInit() {}
+    void cycle(int elapsedMs) { (void)elapsedMs; }
+    void processKeys() {}
+    void free() {}
+    void enable() {}
+    void disable() {}
+    void pause() {}
+    void resume() {}
 
   private:
     SystemFont& font_;

@@ -65,7 +65,7 @@ struct TestContext {
           locale(platform.files(), rms),
           sounds(platform),
           uiFont(graphics, 10),
-          systemFont(graphics),
+          systemFont(graphics, fonts),
           ctx{platform,
               constants,
               graphics,
@@ -79,6 +79,8 @@ struct TestContext {
               *box(),
               *iconBox(),
               canvas} {
+        fonts.initialise();
+        systemFont.loadFontTtfForLanguage(Locale::ENGLISH_LANGUAGE);
         new (boxStorage) MyDialogBox(ctx, UIFont::FONT_4);
         new (iconBoxStorage) DialogBoxWithIcon(ctx, UIFont::FONT_4);
     }
@@ -98,6 +100,7 @@ struct TestContext {
     Locale locale;
     SoundManagers sounds;
     UIFont uiFont;
+    SystemFontManager fonts;
     SystemFont systemFont;
     CanvasShared canvas;
     // The boxes take the context they belong to, so they are built in place

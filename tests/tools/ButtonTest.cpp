@@ -137,7 +137,9 @@ TEST_F(ButtonTest, ACardDrawsLockHighlighterAndEveryMark) {
     card->initVelmoraMenuItem(&lock, &mark, 20, 300);
     card->setQuibImgX(8);
     for (int p : {0, 2, 2}) card->setUnlockImgPos(p);
+    EXPECT_EQ(card->getUnlockImgPos(), (std::vector<int>{0, 2, 2}));
     card->setIsLock(true);
+    EXPECT_TRUE(card->getIsLock());
     card->renderer();
     EXPECT_EQ(graphics.canvas().pixelAt(105, 105), 0xFFFF0000u);
     EXPECT_EQ(inkOf(graphics.canvas(), 0, 300, 1280, 304).left, 108);
@@ -148,4 +150,102 @@ TEST_F(ButtonTest, ACardDrawsLockHighlighterAndEveryMark) {
     card->touchPressed(150, 120);
     card->renderer();
     EXPECT_EQ(graphics.canvas().pixelAt(105, 105), 0xFF00FF00u);
+}
+
+TEST(MenuBaseActor, RectangleTestsCountEveryEdgeAsInside) {
+    struct Case {
+        const char* name;
+        int bx, by, bw, bh;  // against a = (100, 100, 50, 40)
+        bool intersecting;
+        bool within;
+    };
+    const Case cases[] = {
+        {"inside", 110, 110, 10, 10, true, true},
+        {"the same box", 100, 100, 50, 40, true, true},
+        {"touching the right edge", 150, 100, 10, 10, true, false},
+        {"one past the right edge", 151, 100, 10, 10, false, false},
+        {"touching the top edge from above", 100, 80, 10, 20, true, false},
+        {"one above", 100, 79, 10, 20, false, false},
+        {"ending on the left edge", 90, 110, 10, 10, true, false},
+        {"one left", 89, 110, 10, 10, false, false},
+        {"one below", 100, 141, 10, 10, false, false},
+        {"reaching one past the bottom", 100, 131, 10, 10, true, false},
+        {"covering it", 90, 90, 100, 100, true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MenuBaseActor::isIntersectingRect(100, 100, 50, 40, c.bx, c.by, c.bw, c.bh),
+                  c.intersecting)
+            << c.name;
+        EXPECT_EQ(MenuBaseActor::isRectWithinRect(100, 100, 50, 40, c.bx, c.by, c.bw, c.bh),
+                  c.within)
+            << c.name;
+        MenuBaseActor a(1), b(2);
+        a.width = 50;
+        a.height = 40;
+        a.setX(100);
+        a.setY(100);
+        b.setX(c.bx);
+        b.setY(c.by);
+        b.width = c.bw;
+        b.height = c.bh;
+        EXPECT_EQ(a.isCollidingWith(b), c.intersecting) << c.name;
+        EXPECT_EQ(b.isCollidingWith(a), c.intersecting) << c.name << ", seen from b";
+    }
+}
+
+TEST(MenuBaseActor, AMotionStepAddsAccelerationsThenSpeedsTimesTheStep) {
+    MenuBaseActor actor(1);
+    actor.setX(10);
+    actor.setY(20);
+    actor.setSpeedX(2);
+    actor.setSpeedY(-3);
+    actor.setAccX(1);
+    actor.setAccY(1);
+    actor.setGravity(2);
+    actor.cycle(10);  // speeds 3 and 0
+    EXPECT_EQ(actor.getX(), 40);
+    EXPECT_EQ(actor.getY(), 20);
+    actor.move(5);  // speeds 4 and 3
+    EXPECT_EQ(actor.getX(), 60);
+    EXPECT_EQ(actor.getY(), 35);
+    EXPECT_EQ(actor.getSpeedX(), 4);
+    EXPECT_EQ(actor.getSpeedY(), 3);
+    // setX puts the accumulator there too; a plain write of x does not.
+    actor.setX(0);
+    actor.setAccX(0);
+    actor.move(1);
+    EXPECT_EQ(actor.getX(), 4);
+    actor.x = 100;
+    actor.move(1);
+    EXPECT_EQ(actor.getX(), 8);
+}
+
+TEST_F(ButtonTest, APictureGivesTheSizeAndAnAnimatedButtonDoesNotMove) {
+    MenuBaseActor plain(3);
+    const platform::Bitmap picture(30, 12);
+    plain.initialize1(&picture);
+    EXPECT_EQ(plain.getWidth(), 30);
+    EXPECT_EQ(plain.getHeight(), 12);
+    EXPECT_EQ(plain.getImage(), &picture);
+    plain.setImage(nullptr);
+    EXPECT_EQ(plain.getWidth(), MenuBaseActor::DEFAULT_SIZE);
+    EXPECT_EQ(plain.getHeight(), MenuBaseActor::DEFAULT_SIZE);
+    plain.setVisible(true);
+    plain.setCollidable(true);
+    plain.deactivate();
+    EXPECT_FALSE(plain.isVisible());
+    EXPECT_FALSE(plain.isCollidable());
+
+    // A button's cycle steps its look; only move() takes the motion step.
+    const auto item = button(1, 100, 100);
+    item->setSpeedX(1);
+    item->cycle(90);
+    EXPECT_EQ(item->getX(), 100);
+    item->move(90);
+    EXPECT_EQ(item->getX(), 190);
+    item->setImage(&picture);
+    item->destroy();
+    EXPECT_EQ(item->sprite, nullptr);
+    EXPECT_EQ(item->getImage(), nullptr);
+    EXPECT_EQ(item->getTotalCycles(), 0);
 }

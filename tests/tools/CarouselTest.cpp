@@ -179,3 +179,74 @@ TEST_F(CarouselTest, ACardMayRefillItsCarouselWhileItFires) {
     EXPECT_EQ(strip_.getSize(), 2);
     EXPECT_EQ(strip_.getSelectedIndex(), 0);
 }
+
+TEST_F(CarouselTest, PositioningXAloneMovesTheSlotsAndKeepsTheRow) {
+    fill(4);
+    strip_.setPosition(40, 200);
+    strip_.scrollBy(1);
+    strip_.setPositionX(40);  // unchanged: nothing
+    EXPECT_EQ(strip_.slotX(0), 40);
+    strip_.setPositionX(-60);
+    EXPECT_EQ(strip_.getPositionX(), -60);
+    EXPECT_EQ(strip_.getPositionY(), 200);
+    EXPECT_EQ(strip_.slotX(3), -60 + 3 * kPitch);
+    // Each card moves to the x of the slot it occupies; y stays.
+    EXPECT_EQ(bySlot(), (std::vector<int>{3, 0, 1, 2}));
+    EXPECT_TRUE(allOnSlots());
+    EXPECT_EQ(strip_.items()[0]->getY(), 200);
+}
+
+TEST_F(CarouselTest, TheSelectedCardsSlotAndTheCountOfTheLastLayout) {
+    fill(4);
+    EXPECT_EQ(strip_.getNumOfItemToBeShown(), 4);
+    strip_.setSelectedIndex(1);
+    strip_.scrollBy(2);
+    EXPECT_EQ(strip_.getIdForSelectedIndex(), 3);
+    strip_.scrollBy(-3);
+    EXPECT_EQ(strip_.getIdForSelectedIndex(), 0);
+    // A refill keeps the count until its layout.
+    strip_.resetContainer();
+    EXPECT_EQ(strip_.getIdForSelectedIndex(), -1) << "no card to name";
+    EXPECT_EQ(strip_.getNumOfItemToBeShown(), 4);
+    strip_.addItem(makeButton<VelmoraMenuItem>(context, 77, &strip, 0, 0));
+    strip_.reInit();
+    EXPECT_EQ(strip_.getNumOfItemToBeShown(), 1);
+    // A bounded strip stepped past its end names no card.
+    strip_.setCircularScroll(false);
+    EXPECT_FALSE(strip_.isCircularScroller());
+    strip_.setNumberOfItemsInView(1);
+    strip_.dragLeft();
+    EXPECT_EQ(strip_.getSelectedIndex(), -1);
+    EXPECT_EQ(strip_.getIdForSelectedIndex(), -1);
+    strip_.fire();  // names no card: nothing fires
+    EXPECT_TRUE(listener.fired.empty());
+}
+
+TEST_F(CarouselTest, TheTopSpeedTheSlideSwitchAndTheLockMode) {
+    fill(4);
+    EXPECT_DOUBLE_EQ(strip_.getMaxScrollSpeed(), kSpeed);
+    EXPECT_EQ(strip_.getGapBetweenItem(), ScrollingItemContainer::DEFAULT_GAP);
+    strip_.setMaxScrollSpeed(1);
+    EXPECT_TRUE(strip_.getIsRelease());
+    strip_.pointerPress(150, 120);
+    EXPECT_FALSE(strip_.getIsRelease());
+    strip_.pointerDragg(156, 120);
+    strip_.pointerRelease(156, 500);
+    EXPECT_TRUE(strip_.getIsRelease());
+    EXPECT_DOUBLE_EQ(strip_.velocity(), 1);
+    // 114 px to go at 1 px per ms: 90 px in one frame, then the snap.
+    const int target = strip_.slotX(1);
+    strip_.cycle(90);
+    EXPECT_EQ(target - strip_.items()[0]->getX(), 24);
+    strip_.cycle(90);
+    EXPECT_TRUE(allOnSlots());
+
+    strip_.setLockMode(true);
+    for (const auto& card : strip_.items()) EXPECT_TRUE(card->getIsLock());
+    strip_.setLockMode(false);
+    for (const auto& card : strip_.items()) EXPECT_FALSE(card->getIsLock());
+    strip_.setNumberOfItemsInView(3);
+    strip_.setNumberOfItemsToScroll(0);
+    EXPECT_EQ(strip_.getNumberOfItemsInView(), 3);
+    EXPECT_EQ(strip_.getNumberOfItemsToScroll(), 0);
+}

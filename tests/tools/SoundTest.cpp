@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/ScratchFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tools/DVSoundManager.h"
 
@@ -105,16 +109,67 @@ TEST_F(SoundTest, SwitchesAreSharedAndStopNothing) {
     EXPECT_EQ(sound().activeEffects().size(), 1u);
 }
 
-TEST(SoundManagers, AMissingFilePlaysNothingAndIsNotRetried) {
+TEST_F(SoundTest, PlayersAreMadeFromTheGamesFilesOnlyAndCachedOnlyByAFetch) {
+    auto loads = [&] {
+        int n = 0;
+        for (const auto& e : sound().events()) n += e.kind == Kind::Load;
+        return n;
+    };
+    // Every creation is a new sound; other sources and ids give none.
+    EXPECT_TRUE(
+        effects().createPlayer(DVSoundManager::BOO, DVSoundManager::CREATE_PLAYER_FROM_GAME_RES));
+    EXPECT_TRUE(
+        effects().createPlayer(DVSoundManager::BOO, DVSoundManager::CREATE_PLAYER_FROM_GAME_RES));
+    EXPECT_FALSE(effects().createPlayer(DVSoundManager::BOO, 1));
+    EXPECT_FALSE(effects().createPlayer(12, DVSoundManager::CREATE_PLAYER_FROM_GAME_RES));
+    EXPECT_EQ(loads(), 2);
+    EXPECT_EQ(sound().events().back().file, "sound/boo.mp3");
+    EXPECT_FALSE(effects().isPlaying()) << "creating is not fetching";
+    // loadSound fetches ahead; unloading keeps the sound for the run.
+    effects().loadSound(DVSoundManager::BERP);
+    EXPECT_TRUE(effects().isPlaying());
+    EXPECT_EQ(loads(), 3);
+    effects().unloadSound(DVSoundManager::BERP);
+    effects().unloadAllFgSound();
+    effects().playSound(DVSoundManager::BERP, DVSoundManager::LOOP_ONCE);
+    EXPECT_EQ(loads(), 3);
+    EXPECT_EQ(sound().effectsPlayed(), (std::vector<std::string>{"sound/burp.mp3"}));
+}
+
+TEST_F(SoundTest, TheVolumeLevelIsKeptButEverythingPlaysAsBefore) {
+    EXPECT_EQ(effects().getVolumeLevel(), DVSoundManager::FULL_VOLUME);
+    effects().setvolumLevel(30);
+    effects().setEnabled(false);
+    EXPECT_EQ(effects().getVolumeLevel(), 30);
+    EXPECT_EQ(music().getVolumeLevel(), DVSoundManager::FULL_VOLUME);
+    effects().playSound(DVSoundManager::BEEP, DVSoundManager::LOOP_ONCE);
+    EXPECT_EQ(sound().activeEffects().size(), 1u);
+    EXPECT_EQ(effectStarts(), (std::vector<int>{100}));
+}
+
+TEST(SoundManagers, AMissingFilePlaysNothingButItsManagerStillPausesTheOthers) {
+    // An install whose music files are gone, with one effect left.
+    const auto folder = processScratchFolder("froth-sound");
+    std::filesystem::create_directories(folder / "sound");
+    std::ofstream(folder / "sound" / "miss.mp3") << "mp3";
     platform::HeadlessOptions options;
     options.requireSoundFiles = true;
-    options.appFolder = "/nonexistent";
+    options.appFolder = folder;
     platform::HeadlessPlatform platform(options);
     SoundManagers managers(platform);
     DVSoundManager& effects = managers.getInstance();
+    DVSoundManager& music = managers.getBGInstance();
+    music.playBgSound(DVSoundManager::TITLE, DVSoundManager::LOOP_REPEAT);
+    music.playBgSound(DVSoundManager::TITLE, DVSoundManager::LOOP_REPEAT);
     effects.playSound(DVSoundManager::MISS, DVSoundManager::LOOP_ONCE);
-    effects.playSound(DVSoundManager::MISS, DVSoundManager::LOOP_ONCE);
-    effects.pauseSound();  // never fetched a sound: nothing to do
-    EXPECT_EQ(platform.recordingSound().events().size(), 1u);  // the one load
-    EXPECT_FALSE(effects.isPlaying());
+    auto& recorded = platform.recordingSound();
+    int loads = 0;
+    for (const auto& e : recorded.events()) loads += e.kind == Kind::Load;
+    EXPECT_EQ(loads, 2) << "the missing file is tried once";
+    EXPECT_EQ(recorded.currentMusic(), "");
+    ASSERT_EQ(recorded.activeEffects().size(), 1u);
+    // The pause screen pauses through the music manager.
+    EXPECT_TRUE(music.isPlaying());
+    music.pauseSound();
+    EXPECT_TRUE(recorded.activeEffects().empty());
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "FakeTextEngine.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tools/Graphics.h"
 #include "tools/Sprite1.h"
 
 namespace {
@@ -135,4 +137,34 @@ TEST_F(SpriteTest, StillStatesAndEmptySetsNeverStep) {
     sprite.setState(1, false);
     EXPECT_EQ(sprite.getCurrentFrame(), 1);
     EXPECT_EQ(sprite.getCurrentFrameWidth(), 100);
+}
+
+TEST_F(SpriteTest, DrawRemembersWhereAndTheStateRemembersWhenItBegan) {
+    FakeTextEngine text;
+    Graphics graphics(text, {200, 100, 148, 48});
+    const platform::Bitmap sheet(20, 10, 0xFFFF0000);
+    auto set = setWith(&sheet, {50, 50}, 10, 10, {0, 1});
+    set->addState(&sheet, {50, 50}, {10, 10}, {10, 10}, {1});
+    Sprite1 sprite(platform, set);
+    EXPECT_EQ(sprite.getWhenStateBegan(), 10000);
+    sprite.draw(graphics, 30, 70);
+    EXPECT_EQ(sprite.getSpriteX(), 30);
+    EXPECT_EQ(sprite.getSpriteY(), 70);
+    // Drawn at layout y: 48 px higher on the canvas.
+    EXPECT_EQ(inkOf(graphics.canvas()).top, 22);
+    EXPECT_EQ(inkOf(graphics.canvas()).left, 30);
+    sprite.setSpriteX(5);
+    sprite.setSpriteY(-4);
+    EXPECT_EQ(sprite.getSpriteX(), 5);
+    EXPECT_EQ(sprite.getSpriteY(), -4);
+
+    platform.advance(250);
+    sprite.setState(0, false);  // the state it plays: it began at 10000 still
+    EXPECT_EQ(sprite.getWhenStateBegan(), 10000);
+    sprite.setState(1, false);
+    EXPECT_EQ(sprite.getWhenStateBegan(), 10250);
+    EXPECT_EQ(sprite.getTimeInCurrentState(), 0);
+    sprite.reset();
+    EXPECT_EQ(sprite.getWhenStateBegan(), 0);
+    EXPECT_EQ(sprite.getTimeInCurrentState(), 10250);
 }

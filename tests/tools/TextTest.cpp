@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "FakeTextEngine.h"
+#include "locale/Locale.h"
 #include "tools/Graphics.h"
 #include "tools/LineBreaker.h"
 #include "tools/SystemFont.h"
@@ -45,8 +48,32 @@ class SystemFontTest : public ::testing::Test {
     // Ink top of the line drawn into rows y0..y1 and its left edge.
     static int baselineOf(const Ink& ink) { return ink.top + FakeTextEngine::kAscent; }
 
+    SystemFontTest() { fonts.initialise(); }
+
     FakeTextEngine text;
+    SystemFontManager fonts;
 };
+
+TEST_F(SystemFontTest, EveryLanguageDrawsInTheFontTheManagerRegistered) {
+    // As in the canvas: the font is made before the manager registers.
+    SystemFontManager late;
+    Graphics g(text, {400, 100, 100, 0});
+    SystemFont font(g, late);
+    EXPECT_EQ(font.getFontName(), "");
+    late.initialise();
+    late.initialise();  // a second registration changes nothing
+    EXPECT_EQ(late.mainFontName(), SystemFontManager::FontEnglishClass);
+    font.loadFontTtfForLanguage(Locale::LANGUAGE_COUNT);  // not a language
+    EXPECT_EQ(font.getFontName(), "");
+    for (int language = 0; language < Locale::LANGUAGE_COUNT; ++language) {
+        SystemFont fresh(g, fonts);
+        fresh.loadFontTtfForLanguage(language);
+        fresh.drawString("ab", 10, 50, g.canvas(), 0xFFFFFF, 20, SystemFont::ALIGN_LEFT);
+        EXPECT_EQ(text.lastStyle.font, fonts.mainFontName()) << language;
+        font.loadFontTtfForLanguage(language);
+        EXPECT_EQ(font.getFontName(), late.mainFontName()) << language;
+    }
+}
 
 TEST_F(SystemFontTest, SingleLinesAlignOnTheirBaselineAtLayoutY) {
     struct Case {
@@ -65,7 +92,7 @@ TEST_F(SystemFontTest, SingleLinesAlignOnTheirBaselineAtLayoutY) {
     };
     for (const Case& c : cases) {
         Graphics g(text, {800, 400, 400 + c.statusBar, c.statusBar});
-        SystemFont font(g);
+        SystemFont font(g, fonts);
         font.drawString("abcdefghijkl", 500, 200, g.canvas(), 0xFF00FF, 24, c.alignment);
         const Ink ink = inkOf(g.canvas());
         EXPECT_EQ(ink.left, c.left) << c.alignment;
@@ -76,7 +103,7 @@ TEST_F(SystemFontTest, SingleLinesAlignOnTheirBaselineAtLayoutY) {
 
 TEST_F(SystemFontTest, SingleLinesEndAtALineEnd) {
     Graphics g(text, {800, 400, 400, 0});
-    SystemFont font(g);
+    SystemFont font(g, fonts);
     EXPECT_EQ(font.getStringWidth("Score\r", 20), 50);
     font.drawString("Score: 12", 0, 100, g.canvas(), 0, 20, SystemFont::ALIGN_LEFT);
     font.drawString("Score:\r12", 0, 200, g.canvas(), 0, 20, SystemFont::ALIGN_LEFT);
@@ -107,7 +134,7 @@ TEST_F(SystemFontTest, WrappedBoxesPlaceEachBaselineOnePitchLower) {
     };
     for (const Case& c : cases) {
         Graphics g(text, {400, 400, 448, 48});
-        SystemFont font(g);
+        SystemFont font(g, fonts);
         font.drawWrappedString(c.text, 10, 100, 100, 200, g.canvas(), 0xFFFFFF, 24, c.alignment);
         std::vector<int> baselines;
         std::vector<int> lefts;
@@ -123,10 +150,37 @@ TEST_F(SystemFontTest, WrappedBoxesPlaceEachBaselineOnePitchLower) {
     }
 }
 
-TEST_F(SystemFontTest, ADestroyedTextAreaDrawsNothing) {
+TEST_F(SystemFontTest, ATextAreaIsChangedOnlyByItsTextAndPosition) {
     Graphics g(text, {400, 400, 400, 0});
-    SystemFont font(g);
+    SystemFont font(g, fonts);
     NativeTextArea area(font, "Hello", 0, 0, 200, 100, 0xFFFFFF, 20, SystemFont::ALIGN_LEFT);
+    area.renderer(g.canvas());
+    const Ink before = inkOf(g.canvas());
+    ASSERT_NE(before.top, -1);
+    // The rest of a screen's life cycle leaves the box as it was.
+    area.init();
+    area.reInit();
+    area.cycle(90);
+    area.processKeys();
+    area.reset();
+    area.pause();
+    area.resume();
+    area.disable();
+    area.enable();
+    area.free();
+    g.clear();
+    area.renderer(g.canvas());
+    const Ink after = inkOf(g.canvas());
+    EXPECT_EQ(std::tie(after.top, after.bottom, after.left, after.right),
+              std::tie(before.top, before.bottom, before.left, before.right));
+    area.setPostion(100, 200);
+    g.clear();
+    area.renderer(g.canvas());
+    EXPECT_EQ(inkOf(g.canvas()).left, 100);
+    EXPECT_EQ(inkOf(g.canvas()).top, 200 + 32 - FakeTextEngine::kAscent);
+    // Once destroyed it draws nothing until it is given a text again.
+    g.clear();
+    area.setPostion(0, 0);
     area.destroy();
     area.renderer(g.canvas());
     EXPECT_EQ(inkOf(g.canvas()).top, -1);

@@ -35,7 +35,7 @@ class WidgetFixture {
     WidgetFixture()
         : platform({}),
           graphics(text, {1280, 720, 720, 0}),
-          font(graphics),
+          font(graphics, fonts),
           context{graphics, font, platform, 25},
           strip(200, 50, 0xFF808080) {}
 
@@ -47,6 +47,7 @@ class WidgetFixture {
     FakeTextEngine text;
     platform::HeadlessPlatform platform;
     Graphics graphics;
+    SystemFontManager fonts;
     SystemFont font;
     WidgetContext context;
     platform::Bitmap strip;

@@ -361,7 +361,8 @@ void GalleryViewer::paint() {
     paintButton(ctx(), b->tab.get());
     paintButton(ctx(), b->back.get());
     b->strip->paint();
-    if (order_.size() > 1) {
+    // The side arrows while the strip holds more than one picture.
+    if (b->strip->getNumOfItemToBeShown() > 1) {
         Picture right = image(ctx(), ResManager::LARGE_IMAGE_RIGHT_ARROW);
         Picture left = image(ctx(), ResManager::LARGE_IMAGE_LEFT_ARROW);
         int mid = I(c.CANVAS_HALF_HEIGHT);

@@ -62,7 +62,7 @@ GameCanvas::GameCanvas(platform::Platform& platform, const Constants& constants,
       services_(std::move(services)),
       res_(std::make_unique<ResManager>(platform, filePath)),
       graphics_(platform.text(), geometryOf(constants)),
-      systemFont_(graphics_),
+      systemFont_(graphics_, systemFontManager_),
       uiFont_(graphics_, constants.UIFONT_BLANK_CHAR_WIDTH),
       rms_(platform.files()),
       langIndex_(rms_.loadLanguageIndex()),
@@ -85,6 +85,8 @@ GameCanvas::GameCanvas(platform::Platform& platform, const Constants& constants,
       myDialogBox(ctx_, UIFont::FONT_4),
       dialogBoxWithIcon(ctx_, UIFont::FONT_4),
       socialBoxes_(myDialogBox, locale_) {
+    systemFontManager_.initialise();
+    systemFont_.loadFontTtfForLanguage(langIndex_);
     shared_.canvasState = constants.CANVAS_STATE_LOADING;
     shared_.langIndex = langIndex_;
     services_.social->setFacebookLisenter(this);

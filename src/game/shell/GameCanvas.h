@@ -171,6 +171,7 @@ class GameCanvas : public GameObject,
 
     std::unique_ptr<ResManager> res_;
     Graphics graphics_;
+    SystemFontManager systemFontManager_;
     SystemFont systemFont_;
     UIFont uiFont_;
     GameRMS rms_;
