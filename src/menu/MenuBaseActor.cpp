@@ -1,6 +1,7 @@
 #include "menu/MenuBaseActor.h"
 
 #include "framework/Tools.h"
+#include "framework/Wrap32.h"
 
 bool MenuBaseActor::isPointInRect(int px, int py, int rx, int ry, int rw, int rh) {
     return Tools::isPointInRect(px, py, rx, ry, rw, rh);
@@ -13,9 +14,7 @@ bool MenuBaseActor::isIntersectingRect(int ax, int ay, int aw, int ah, int bx, i
 
 bool MenuBaseActor::isRectWithinRect(int ox, int oy, int ow, int oh, int ix, int iy, int iw,
                                      int ih) {
-    return isPointInRect(ix, iy, ox, oy, ow, oh) && isPointInRect(ix + iw, iy, ox, oy, ow, oh) &&
-           isPointInRect(ix, iy + ih, ox, oy, ow, oh) &&
-           isPointInRect(ix + iw, iy + ih, ox, oy, ow, oh);
+    return Tools::isRectWithinRect(ox, oy, ow, oh, ix, iy, iw, ih);
 }
 
 void MenuBaseActor::setImage(const platform::Bitmap* picture) {
@@ -24,11 +23,12 @@ void MenuBaseActor::setImage(const platform::Bitmap* picture) {
     height = picture ? picture->height() : DEFAULT_SIZE;
 }
 
+// In wrapping 32-bit arithmetic, so that no speed or step can overflow.
 void MenuBaseActor::move(int ms) {
-    speedX += xAccFP;
-    speedY += yAccFP + gravity;
-    xFP += speedX * ms;
-    yFP += speedY * ms;
+    speedX = wrap32::add(speedX, xAccFP);
+    speedY = wrap32::add(speedY, wrap32::add(yAccFP, gravity));
+    xFP = wrap32::add(xFP, wrap32::mul(speedX, ms));
+    yFP = wrap32::add(yFP, wrap32::mul(speedY, ms));
     x = xFP;
     y = yFP;
 }

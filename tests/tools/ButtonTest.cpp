@@ -218,6 +218,11 @@ TEST(MenuBaseActor, AMotionStepAddsAccelerationsThenSpeedsTimesTheStep) {
     actor.x = 100;
     actor.move(1);
     EXPECT_EQ(actor.getX(), 8);
+    // Steps wrap in 32 bits, as everywhere a box's edge is worked out.
+    actor.setX(0);
+    actor.setSpeedX(1 << 30);
+    actor.move(4);
+    EXPECT_EQ(actor.getX(), 0);
 }
 
 TEST_F(ButtonTest, APictureGivesTheSizeAndAnAnimatedButtonDoesNotMove) {
