@@ -56,8 +56,7 @@ void DVSoundManager::playSound(int id, int loops) {
     const auto sound = getPlayer(id);
     if (!sound) return;
     // Starting an effect never stops the one before: it plays on to its end.
-    shared_.effectHandle =
-        platform_.sound().playEffect(*sound, lastPosition_, platformLoops(loops));
+    shared_.channel = platform_.sound().playEffect(*sound, lastPosition_, platformLoops(loops));
     shared_.effectStartMs = lastPosition_;
     shared_.effectStartedAt = Tools::CurrentTimeMillis(platform_);
     shared_.stoppedAt.reset();
@@ -74,7 +73,7 @@ void DVSoundManager::playBgSound(int id, int loops) {
 
 int DVSoundManager::effectPosition() const {
     if (shared_.stoppedAt) return *shared_.stoppedAt;
-    if (shared_.effectHandle < 0) return 0;
+    if (shared_.channel < 0) return 0;
     return shared_.effectStartMs + Tools::CurrentTimeMillis(platform_) - shared_.effectStartedAt;
 }
 
@@ -83,8 +82,8 @@ void DVSoundManager::pauseSound() {
     platform::Sound& sound = platform_.sound();
     sound.stopMusic();
     lastPosition_ = effectPosition();
-    if (shared_.effectHandle >= 0 && !shared_.stoppedAt) {
-        sound.stopEffect(shared_.effectHandle);
+    if (shared_.channel >= 0 && !shared_.stoppedAt) {
+        sound.stopEffect(shared_.channel);
         shared_.stoppedAt = lastPosition_;
     }
 }
@@ -96,5 +95,5 @@ void DVSoundManager::stopSound() {
 }
 
 SoundManagers::SoundManagers(platform::Platform& platform)
-    : effects_(platform, shared_, DVSoundManager::Role::Effects),
-      music_(platform, shared_, DVSoundManager::Role::Music) {}
+    : instance_(platform, shared_, DVSoundManager::Role::Effects),
+      bginstance_(platform, shared_, DVSoundManager::Role::Music) {}

@@ -25,7 +25,7 @@ class Platform;
 
 // What the two managers share: the latest effect channel, and the switches.
 struct SoundChannels {
-    int effectHandle = -1;         // latest effect's handle, -1 when none
+    int channel = -1;              // the latest effect's handle, -1 when none
     int effectStartMs = 0;         // where in its file it started
     int effectStartedAt = 0;       // run clock when it started
     std::optional<int> stoppedAt;  // its position once stopped
@@ -132,11 +132,11 @@ class SoundManagers {
     SoundManagers(const SoundManagers&) = delete;
     SoundManagers& operator=(const SoundManagers&) = delete;
 
-    DVSoundManager& getInstance() { return effects_; }
-    DVSoundManager& getBGInstance() { return music_; }
+    DVSoundManager& getInstance() { return instance_; }
+    DVSoundManager& getBGInstance() { return bginstance_; }
 
   private:
     SoundChannels shared_;
-    DVSoundManager effects_;
-    DVSoundManager music_;
+    DVSoundManager instance_;
+    DVSoundManager bginstance_;
 };

@@ -44,7 +44,7 @@ void UIFont::initFontsFromText(std::string_view table) {
                 edges.push_back(parseEdge(e));
             }
         }
-        xChars_.push_back(std::move(edges));
+        x_chars_.push_back(std::move(edges));
     }
 }
 
@@ -55,12 +55,12 @@ int UIFont::glyphOf(char32_t c, int font) const {
 }
 
 int UIFont::glyphLeft(int glyph, int font) const {
-    const auto& edges = xChars_[font];
+    const auto& edges = x_chars_[font];
     return glyph < static_cast<int>(edges.size()) ? edges[glyph] : 0;
 }
 
 int UIFont::glyphWidth(int glyph, int font) const {
-    const auto& edges = xChars_[font];
+    const auto& edges = x_chars_[font];
     if (glyph + 1 >= static_cast<int>(edges.size())) return 0;
     return edges[glyph + 1] - edges[glyph];
 }
@@ -95,10 +95,19 @@ int UIFont::drawGlyph(platform::Bitmap& target, char32_t c, int font, int x, int
     const int width = glyphWidth(glyph, font);
     if (font < static_cast<int>(imgFonts_.size())) {
         const platform::Bitmap& strip = imgFonts_[font];
-        target.draw(strip, {glyphLeft(glyph, font), 0, width, strip.height()}, x,
-                    y - graphics_.statusBarAdjY());
+        drawClippedImage(target, strip, x, y, width, strip.height(), glyphLeft(glyph, font), 0);
     }
     return width;
+}
+
+int UIFont::drawFontCode1(platform::Bitmap& target, char32_t character, int font, int x, int y) {
+    drawGlyph(target, character, font, x, y);
+    return 0;
+}
+
+void UIFont::drawClippedImage(platform::Bitmap& target, const platform::Bitmap& source, int x,
+                              int y, int width, int height, int sourceX, int sourceY) {
+    target.draw(source, {sourceX, sourceY, width, height}, x, y - graphics_.statusBarAdjY());
 }
 
 void UIFont::drawString(platform::Bitmap& target, std::string_view text, int x, int y, int font) {

@@ -49,6 +49,12 @@ class UIFont {
     // Glyph tops at y - STATUS_BAR_ADJ_Y, first glyph's left edge at x.
     void drawString(platform::Bitmap& target, std::string_view text, int x, int y,
                     int font = FONT_0);
+    // One character as drawString draws it, at (x, y); gives 0.
+    int drawFontCode1(platform::Bitmap& target, char32_t character, int font, int x, int y);
+    // Copies the source rectangle (sourceX, sourceY, width, height) onto the
+    // target at x and y - STATUS_BAR_ADJ_Y, blending by alpha.
+    void drawClippedImage(platform::Bitmap& target, const platform::Bitmap& source, int x, int y,
+                          int width, int height, int sourceX, int sourceY);
     int stringWidth(std::string_view text, int font) const;
     int stringWidth(std::u32string_view text, int font) const;
     int charWidth(char32_t character, int font) const;
@@ -59,13 +65,13 @@ class UIFont {
     int glyphOf(char32_t c, int font) const;
     int glyphWidth(int glyph, int font) const;
     int glyphLeft(int glyph, int font) const;
-    // Draws glyph `glyph` at the pen; the pen's advance.
+    // Draws the character's glyph at the pen; the pen's advance.
     int drawGlyph(platform::Bitmap& target, char32_t c, int font, int x, int y);
 
     Graphics& graphics_;
     int blankCharWidth_;
-    std::vector<std::u32string> chars_;
-    std::vector<std::vector<int>> xChars_;
+    std::vector<std::u32string> chars_;      // each font's glyph line
+    std::vector<std::vector<int>> x_chars_;  // each font's glyph edges
     std::vector<platform::Bitmap> imgFonts_;
 };
 

@@ -240,6 +240,13 @@ TEST_F(BitmapFontTest, DrawsGlyphsAtLayoutYAndAdvancesSevenForMissingOnes) {
     EXPECT_EQ(ink.left, 10);
     EXPECT_EQ(ink.right, 10 + 10 + 7 + 10 - 1);
     EXPECT_EQ(graphics.canvas().pixelAt(22, 15) >> 24, 0u);  // the blank advance
+    // One character alone, the same way; it gives 0, drawn or not.
+    EXPECT_EQ(fonts.drawFontCode1(graphics.canvas(), U'c', 0, 100, 60), 0);
+    EXPECT_EQ(fonts.drawFontCode1(graphics.canvas(), U'Ж', 0, 200, 60), 0);
+    const Ink one = inkOf(graphics.canvas(), 50, 0, 400, 100);
+    EXPECT_EQ(one.top, 12);
+    EXPECT_EQ(one.left, 100);
+    EXPECT_EQ(one.right, 109);
 }
 
 TEST_F(BitmapFontTest, RowsFollowTheBitmapFontRule) {
