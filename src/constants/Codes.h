@@ -137,6 +137,7 @@ struct Codes {
     static constexpr int STATE_SPRITE_AI_THROW_BALL = 0;
     static constexpr int STATE_SPRITE_AI_WAIT = 1;
     static constexpr int STATE_SPRITE_AI_DRINK_BEER = 2;
+    static constexpr int STATE_SPRITE_AI_BEFORE_THROW_BALL = 3;  // no reader
 
     // Gallery sizes.
     static constexpr int HALL_OF_FAME_TOTAL_VELMORA_SMALL_ICONS = 50;
@@ -146,8 +147,9 @@ struct Codes {
     static constexpr int BONUS_SCREEN_TOTAL_SMALL_ICONS = 3;
     static constexpr int BONUS_SCREEN_TOTAL_MAIN_ICON = 10;
 
-    // Bitmap font ids (the font writer's FONT_0 to FONT_6) and the aliases
-    // that are read.
+    // Bitmap font ids (the font writer's FONT_0 to FONT_6) and their aliases,
+    // by the font they name. Only FONT_MENU, FONT_TITLE and FONT_HELP_TXT are
+    // read.
     static constexpr int FONT_0 = 0;
     static constexpr int FONT_1 = 1;
     static constexpr int FONT_2 = 2;
@@ -155,9 +157,33 @@ struct Codes {
     static constexpr int FONT_4 = 4;
     static constexpr int FONT_5 = 5;
     static constexpr int FONT_6 = 6;
+    static constexpr int FONT_SPLASH = FONT_0;
+    static constexpr int FONT_MENU_MESSAGE = FONT_0;
     static constexpr int FONT_MENU = FONT_0;
+    static constexpr int FONT_HIGHSCORE = FONT_0;
+    static constexpr int FONT_ALERT_MSG = FONT_0;
+    static constexpr int FONT_BLACK = FONT_0;
+    static constexpr int FONT_HELP_TITLE_TXT = FONT_0;
+    static constexpr int FONT_SLECT_ZONE_TITLE = FONT_0;
+    static constexpr int FONT_ACHIEVEMENT_TITLE = FONT_0;
+    static constexpr int FONT_LOCKED = FONT_0;
+    static constexpr int FONT_HEADING = FONT_0;
     static constexpr int FONT_TITLE = FONT_1;
+    static constexpr int FONT_NEW_MENU = FONT_1;
+    static constexpr int FONT_GREEN_YELLOW = FONT_1;
+    static constexpr int FONT_FLOATING_MSG = FONT_2;
+    static constexpr int FONT_STACTISTICS = FONT_3;
+    static constexpr int FONT_EDIT_MENU = FONT_4;
+    static constexpr int FONT_CREDITS_SPECIAL_FONT = FONT_4;
+    static constexpr int FONT_CREDITS_SPECIAL_RED_FONT = FONT_4;
+    static constexpr int FONT_TIMER = FONT_4;
+    static constexpr int FONT_LARGE = FONT_4;
+    static constexpr int FONT_MANAGER = FONT_4;
+    static constexpr int FONT_WHITE = FONT_4;
     static constexpr int FONT_HELP_TXT = FONT_4;
+    static constexpr int FONT_STR_MANAGER = FONT_4;
+    static constexpr int FONT_LVL_OVER_VALUES = FONT_5;
+    static constexpr int FONT_ABT_TXT = FONT_6;
     // Not a font: the fill of the new canvas bitmap (transparent black).
     static constexpr int FONT_DEFAULT = 0;
 
@@ -204,6 +230,14 @@ struct Codes {
 
     // Length of the settings list's vibration, ms.
     static constexpr int VIBRATION_TIME = 700;
+
+    // Declared and read nowhere.
+    static constexpr uint32_t COLOR_BLUE = 0xFF000099u;
+    static constexpr uint32_t COLOR_TUTORIAL_BOX1 = 0x00010100u;
+    static constexpr int TIME_BONUS = 1000;
+    static constexpr int VIBRATION_STRAINGTH = 300;
+    static constexpr const char* SCORE_RMS_NAME = "score_rms";
+    static constexpr int TOTAL_IMAGES_TO_LOAD = 202 + 180 + 6;
 
     // Delay of the local reminder notification, in seconds.
     static constexpr int PUSH_NOTIFICATION_TIMING = 86400;

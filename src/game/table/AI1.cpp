@@ -271,6 +271,17 @@ void AI1::cycleDrink(int ms) {
     }
 }
 
+void AI1::free() {
+    imgCup = nullptr;
+    for (Cup& cup : cups) cup.image = nullptr;
+    soberCupImage_ = oneMoreShotImage_ = spiketUpImage_ = nullptr;
+}
+
+void AI1::destroy() {
+    ball->destroy();
+    cups.clear();
+}
+
 const platform::Bitmap* AI1::powerPicture(int power) const {
     switch (power) {
         case Cup::POWER_SOBER_CUP:

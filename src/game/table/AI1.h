@@ -15,9 +15,10 @@ class Sprite1;
 
 class AI1 : public Actor {
   public:
-    static constexpr int STATE_SPRITE_AI_THROW_BALL = 0;
-    static constexpr int STATE_SPRITE_AI_WAIT = 1;
-    static constexpr int STATE_SPRITE_AI_DRINK_BEER = 2;
+    // The character's animation states, as the layout constants number them.
+    static constexpr int STATE_SPRITE_AI_THROW_BALL = Codes::STATE_SPRITE_AI_THROW_BALL;
+    static constexpr int STATE_SPRITE_AI_WAIT = Codes::STATE_SPRITE_AI_WAIT;
+    static constexpr int STATE_SPRITE_AI_DRINK_BEER = Codes::STATE_SPRITE_AI_DRINK_BEER;
     // The golden cup walks on from a power-up cup at most this many steps.
     static constexpr int GOLDEN_CUP_MAX_STEPS = 100;
     // Every throw rises this little and falls toward the player's rack.
@@ -30,6 +31,11 @@ class AI1 : public Actor {
     void reInit() override;
     void cycle(int ms) override;
     void renderer() override;
+    // Neither is called by the match, whose next level's opponent takes this
+    // one's place: the first drops the cup and power-up pictures, the second
+    // the ball's picture and the cups.
+    void free() override;
+    void destroy() override;
 
     void createPattern(int cupCount, int patternNumber);
     void vmGenerateBonusCup();

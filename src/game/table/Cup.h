@@ -2,6 +2,7 @@
 // One cup of a rack: where it stands, the box a ball must touch to sink it,
 // whether it still stands, the power-up it hides and whether it is the golden
 // bonus cup. Sunk cups keep their place in the rack's list.
+#include "constants/Codes.h"
 #include "interfaces/GameObject.h"
 
 namespace platform {
@@ -14,11 +15,12 @@ class Cup : public GameObject {
     static constexpr int CUP_RED = 0;
     static constexpr int CUP_BLUE = 1;
     static constexpr int CUP_VM_GOLDEN = 2;
-    static constexpr int NO_POWER = -1;
-    static constexpr int POWER_SOBER_CUP = 0;
-    static constexpr int POWER_ONE_MORE_SHOT = 1;
-    static constexpr int POWER_SPIKED_UP = 2;
-    static constexpr int MAX_POWER = 3;
+    // The power-up ids, as the layout constants number them.
+    static constexpr int NO_POWER = Codes::NO_POWER;
+    static constexpr int POWER_SOBER_CUP = Codes::POWER_SOBER_CUP;
+    static constexpr int POWER_ONE_MORE_SHOT = Codes::POWER_ONE_MORE_SHOT;
+    static constexpr int POWER_SPIKED_UP = Codes::POWER_SPIKED_UP;
+    static constexpr int MAX_POWER = Codes::MAX_POWER;
 
     // A cup of a rack, drawn on `graphics`.
     explicit Cup(Graphics& graphics, int type = CUP_RED) : cupType(type), graphics_(&graphics) {}

@@ -270,7 +270,7 @@ bool Player::isInGlass() {
     s.pervousScore = 100;
     const int points = pointsForStreak(s.consectiveScore);
     s.toatalScore += points;
-    floatingScore = "+ " + std::to_string(points);
+    floatingScore = plusString + std::to_string(points);
     gameWorld.strScoreMessage = scoreLine(ctx_, s.toatalScore);
     gameWorld.speed += SPEED_PER_DUNK;
     turns_.updateDirectionFP(gameWorld.speed);

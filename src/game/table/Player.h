@@ -69,7 +69,8 @@ class Player : public Actor {
     double pixelsPerMSFP = 0.02;
     double panPixelsToMoveFP = 0;
     bool isFloatingScoreAnimation = false;
-    std::string floatingScore;
+    std::string floatingScore;  // plusString and the points
+    static constexpr const char* plusString = "+ ";
     int floatingScoreX = 0;
     int floatingScoreY = 0;
     double pixelsPerMSFP1 = 1;
