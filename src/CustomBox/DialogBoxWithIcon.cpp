@@ -30,12 +30,14 @@ void DialogBoxWithIcon::reInit() {
     const ResManager& res = ctx_.res;
     defaultBackground = res.getImage(ResManager::lOW_LEVEL_POP_UP_SCREEN);
     background = defaultBackground;
-    const platform::Bitmap* yes = res.getImage(ResManager::RIGHT_BUTTON);
-    dialogItemSmallYes.setSheet(yes, yes);
-    dialogItemSmallNo.setSheet(res.getImage(ResManager::CANCEL_BUTTON), yes);
-    const platform::Bitmap* bigYes = res.getImage(ResManager::RIGHT_POPUP_BTN_BIG);
-    dialogItemBigYes.setSheet(bigYes, bigYes);
-    dialogItemBigNo.setSheet(res.getImage(ResManager::WRONG_POPUP_BTN_BIG), bigYes);
+    yesButton = res.getImage(ResManager::RIGHT_BUTTON);
+    noButton = res.getImage(ResManager::CANCEL_BUTTON);
+    yesButtonBig = res.getImage(ResManager::RIGHT_POPUP_BTN_BIG);
+    noButtonBig = res.getImage(ResManager::WRONG_POPUP_BTN_BIG);
+    dialogItemSmallYes.setSheet(yesButton, yesButton);
+    dialogItemSmallNo.setSheet(noButton, yesButton);
+    dialogItemBigYes.setSheet(yesButtonBig, yesButtonBig);
+    dialogItemBigNo.setSheet(noButtonBig, yesButtonBig);
 }
 
 void DialogBoxWithIcon::storeOffsets(int x, int y) {
@@ -78,7 +80,7 @@ void DialogBoxWithIcon::checkWidth() {
     for (BoxButton* b :
          {&dialogItemSmallYes, &dialogItemSmallNo, &dialogItemBigYes, &dialogItemBigNo})
         b->look = 0;
-    bigPair = false;
+    usePairFor(0);
     textVector.clear();
     if (!text) text = " ";
     const Constants& c = ctx_.constants;
@@ -100,7 +102,9 @@ void DialogBoxWithIcon::padLowBox() {
 }
 
 void DialogBoxWithIcon::usePairFor(int boxWidth) {
-    bigPair = boxWidth >= ctx_.constants.CANVAS_HALF_WIDTH;
+    const bool big = boxWidth >= ctx_.constants.CANVAS_HALF_WIDTH;
+    dialogItemYes = big ? &dialogItemBigYes : &dialogItemSmallYes;
+    dialogItemNo = big ? &dialogItemBigNo : &dialogItemSmallNo;
 }
 
 bool DialogBoxWithIcon::musicStaysOnShowOrClose() const {
@@ -134,8 +138,7 @@ void DialogBoxWithIcon::setBackground(const platform::Bitmap* picture) {
 }
 
 std::vector<BoxButton*> DialogBoxWithIcon::buttonsInUse() {
-    if (bigPair) return {&dialogItemBigYes, &dialogItemBigNo};
-    return {&dialogItemSmallYes, &dialogItemSmallNo};
+    return {dialogItemYes, dialogItemNo};
 }
 
 void DialogBoxWithIcon::afterRelease(bool answered) {
@@ -157,10 +160,9 @@ void DialogBoxWithIcon::renderer() {
     const int spread = static_cast<int>(BUTTON_SPREAD * boxW);
     const double left = c.CANVAS_WIDTH / 2 - boxW / 2.0;
     const double top = c.CANVAS_HEIGHT / 2 - boxH / 2.0 + c.STATUS_BAR_ADJ_Y / 2;
-    const double textY = dialogboxTextY != 0 ? top + c.PADDING_TEXT_FOR_DIALOG_BOX + dialogboxTextY
-                                             : top + textPaddingY + c.PADDING_TEXT_FOR_DIALOG_BOX;
-    const double textX =
-        dialogboxTextX != 0 ? left + dialogboxTextX : left + widthImage + width / 2.0;
+    textStartY = dialogboxTextY != 0 ? top + c.PADDING_TEXT_FOR_DIALOG_BOX + dialogboxTextY
+                                     : top + textPaddingY + c.PADDING_TEXT_FOR_DIALOG_BOX;
+    textDialogboxX = dialogboxTextX != 0 ? left + dialogboxTextX : left + widthImage + width / 2.0;
 
     g.transparency(c.COLOR_BLACK, 0.5);
     if (background)
@@ -172,11 +174,10 @@ void DialogBoxWithIcon::renderer() {
         const double py = top + (boxH - heightImage) / 2.0;
         g.drawImage(*imgDialogBox, static_cast<int>(px), static_cast<int>(py));
     }
-    drawLines(static_cast<int>(textX), textY);
+    drawLines(static_cast<int>(textDialogboxX), textStartY);
     if (isNone) return;
-    auto pair = buttonsInUse();
-    BoxButton& yes = *pair[0];
-    BoxButton& no = *pair[1];
+    BoxButton& yes = *dialogItemYes;
+    BoxButton& no = *dialogItemNo;
     if (isAsk) {
         const double y = top + boxH - yes.frameHeight / 2.0 - c.DIALOGBOX_ICON_PADDING_Y;
         yes.place(static_cast<int>(left + (boxW - yes.frameWidth) / 2.0 - spread),

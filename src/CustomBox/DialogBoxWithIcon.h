@@ -15,6 +15,9 @@ class DialogBoxWithIcon : public DialogBox {
     static constexpr int NO_POPUP_ID = -1;
 
     DialogBoxWithIcon(GameContext& ctx, int defaultFont);
+    // The pair in use points into this box.
+    DialogBoxWithIcon(const DialogBoxWithIcon&) = delete;
+    DialogBoxWithIcon& operator=(const DialogBoxWithIcon&) = delete;
 
     // Takes the default background and both button pairs.
     void reInit() override;
@@ -51,11 +54,24 @@ class DialogBoxWithIcon : public DialogBox {
     int alignment = ALIGN_IMAGE_NONE;
     int paddingX = 0;
 
+    // The button sheets, small and big, and the two pairs cut from them.
+    const platform::Bitmap* yesButton = nullptr;
+    const platform::Bitmap* noButton = nullptr;
+    const platform::Bitmap* yesButtonBig = nullptr;
+    const platform::Bitmap* noButtonBig = nullptr;
     BoxButton dialogItemSmallYes;
     BoxButton dialogItemSmallNo;
     BoxButton dialogItemBigYes;
     BoxButton dialogItemBigNo;
-    bool bigPair = false;  // which pair is in use
+    // The pair in use: the small one, or the big one on a box at least half
+    // the canvas wide.
+    BoxButton* dialogItemYes = &dialogItemSmallYes;
+    BoxButton* dialogItemNo = &dialogItemSmallNo;
+
+    // Where the last drawing started the text: the first line's top and the
+    // lines' centre.
+    double textStartY = 0;
+    double textDialogboxX = 0;
 
   private:
     std::vector<BoxButton*> buttonsInUse() override;

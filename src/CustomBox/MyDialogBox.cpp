@@ -17,16 +17,17 @@ constexpr int LOW_BOX_GROWTH = 30;
 
 MyDialogBox::MyDialogBox(GameContext& ctx, int font)
     : DialogBox(ctx, font, ctx.constants.DIALOGBOX_DEFAULT_TEXT_SIZE, 40) {
-    yesButton.id = 0;
-    noButton.id = 1;
+    dialogItems[0].id = 0;
+    dialogItems[1].id = 1;
 }
 
 void MyDialogBox::reInit() {
     const ResManager& res = ctx_.res;
     background = res.getImage(ResManager::lOW_LEVEL_POP_UP_SCREEN);
-    const platform::Bitmap* yes = res.getImage(ResManager::RIGHT_BUTTON);
-    yesButton.setSheet(yes, yes);
-    noButton.setSheet(res.getImage(ResManager::CANCEL_BUTTON), yes);
+    yesButton = res.getImage(ResManager::RIGHT_BUTTON);
+    noButton = res.getImage(ResManager::CANCEL_BUTTON);
+    dialogItems[0].setSheet(yesButton, yesButton);
+    dialogItems[1].setSheet(noButton, yesButton);
 }
 
 void MyDialogBox::Alert(std::optional<std::string> message) {
@@ -58,7 +59,7 @@ void MyDialogBox::None(std::optional<std::string> message) {
 }
 
 void MyDialogBox::checkWidth() {
-    yesButton.look = noButton.look = 0;
+    for (BoxButton& button : dialogItems) button.look = 0;
     textVector.clear();
     const Constants& c = ctx_.constants;
     width = c.MY_DIALOGBOX_INITIAL_WIDTH;
@@ -85,7 +86,7 @@ void MyDialogBox::setPopUpGenereted(bool shown) {
 }
 
 std::vector<BoxButton*> MyDialogBox::buttonsInUse() {
-    return {&yesButton, &noButton};
+    return {&dialogItems[0], &dialogItems[1]};
 }
 
 void MyDialogBox::renderer() {
@@ -101,20 +102,20 @@ void MyDialogBox::renderer() {
     const int gap = isNone ? c.MYDIALOGBOX_NONE_TEXT_PADDING_Y : c.MYDIALOGBOX_TEXT_PADDING_Y;
     drawLines(static_cast<int>(left + width / 2.0), top + textPaddingY + gap);
     if (isNone) return;
-    const double buttonY = top + height - yesButton.frameHeight + c.MYDIALOGBOX_PADDING_Y;
+    BoxButton& yes = dialogItems[0];
+    BoxButton& no = dialogItems[1];
+    const double buttonY = top + height - yes.frameHeight + c.MYDIALOGBOX_PADDING_Y;
     if (isAsk) {
         const double centre = left + width / 2.0;
-        yesButton.place(
-            static_cast<int>(centre - yesButton.frameWidth / 2.0 - c.MYDIALOGBOX_PADDING_X),
-            static_cast<int>(buttonY));
-        noButton.place(
-            static_cast<int>(centre - noButton.frameWidth / 2.0 + c.MYDIALOGBOX_PADDING_X),
-            static_cast<int>(buttonY));
-        yesButton.draw(g);
-        noButton.draw(g);
+        yes.place(static_cast<int>(centre - yes.frameWidth / 2.0 - c.MYDIALOGBOX_PADDING_X),
+                  static_cast<int>(buttonY));
+        no.place(static_cast<int>(centre - no.frameWidth / 2.0 + c.MYDIALOGBOX_PADDING_X),
+                 static_cast<int>(buttonY));
+        yes.draw(g);
+        no.draw(g);
     } else {
-        yesButton.place(static_cast<int>(c.CANVAS_WIDTH / 2 - yesButton.frameWidth / 2.0),
-                        static_cast<int>(buttonY));
-        yesButton.draw(g);
+        yes.place(static_cast<int>(c.CANVAS_WIDTH / 2 - yes.frameWidth / 2.0),
+                  static_cast<int>(buttonY));
+        yes.draw(g);
     }
 }

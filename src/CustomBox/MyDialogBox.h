@@ -2,6 +2,8 @@
 // The plain modal box: centred text lines and one button (alert), two
 // (question) or none. Opening one replaces an open one. The canvas owns the
 // one instance and draws it over every screen.
+#include <array>
+
 #include "CustomBox/DialogBox.h"
 
 // What a box closing may move on: the rate-us question answered no moves the
@@ -30,8 +32,11 @@ class MyDialogBox : public DialogBox {
     void setLevelAdvance(LevelAdvance* match) { match_ = match; }
 
     const platform::Bitmap* background = nullptr;
-    BoxButton yesButton;
-    BoxButton noButton;
+    // The two button sheets, and the buttons cut from them: the yes button
+    // first, then the no button.
+    const platform::Bitmap* yesButton = nullptr;
+    const platform::Bitmap* noButton = nullptr;
+    std::array<BoxButton, 2> dialogItems;
 
   private:
     std::vector<BoxButton*> buttonsInUse() override;

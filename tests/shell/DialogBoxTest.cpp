@@ -70,14 +70,15 @@ TEST(DialogBoxSizing, ThePictureBoxUsesBigButtonsFromHalfTheCanvasWidth) {
     const Constants& c = g.constants();
     DialogBoxWithIcon& box = g.icon();
     box.Ask(std::string("Go on?"));
-    EXPECT_FALSE(box.bigPair);
+    EXPECT_EQ(box.dialogItemYes, &box.dialogItemSmallYes);
     const int half = static_cast<int>(c.CANVAS_HALF_WIDTH);
     const platform::Bitmap wide(half, 100, 0xFF000000u);
     box.setBackground(&wide);
     EXPECT_EQ(box.width, half);
-    EXPECT_TRUE(box.bigPair);
+    EXPECT_EQ(box.dialogItemYes, &box.dialogItemBigYes);
+    EXPECT_EQ(box.dialogItemNo, &box.dialogItemBigNo);
     box.setBackground(nullptr);  // back to the default background and its size
-    EXPECT_FALSE(box.bigPair);
+    EXPECT_EQ(box.dialogItemYes, &box.dialogItemSmallYes);
     EXPECT_EQ(box.width, 300);
 }
 
@@ -106,13 +107,13 @@ TEST(DialogBoxTouch, AQuestionAnswersOnlyOnAButtonAnAlertAnywhere) {
     MyDialogBox& box = g.plain();
     box.Ask(std::string("Another?"));
     g.frames(1);  // drawn, so its buttons are placed
-    const Bounds yes = box.yesButton.bounds();
-    const Bounds no = box.noButton.bounds();
+    const Bounds yes = box.dialogItems[0].bounds();
+    const Bounds no = box.dialogItems[1].bounds();
     box.touchPressed(yes.x + 1, yes.y + 1);
-    EXPECT_EQ(box.yesButton.look, 1);
+    EXPECT_EQ(box.dialogItems[0].look, 1);
     box.touchRelesed(2, 2);  // outside both
     EXPECT_FALSE(box.YES || box.NO);
-    EXPECT_EQ(box.yesButton.look, 0);
+    EXPECT_EQ(box.dialogItems[0].look, 0);
     EXPECT_TRUE(box.isPopUpGenerated());
     box.touchRelesed(no.x + no.width, no.y + no.height);  // edges count as inside
     EXPECT_TRUE(box.NO);
@@ -122,9 +123,9 @@ TEST(DialogBoxTouch, AQuestionAnswersOnlyOnAButtonAnAlertAnywhere) {
     g.frames(1);
     // An alert's one button sits in the middle, hanging below the box's bottom edge.
     const Constants& c = g.constants();
-    EXPECT_EQ(box.yesButton.x, static_cast<int>(c.CANVAS_WIDTH / 2) - BUTTON_W / 2);
+    EXPECT_EQ(box.dialogItems[0].x, static_cast<int>(c.CANVAS_WIDTH / 2) - BUTTON_W / 2);
     const double top = c.CANVAS_HEIGHT / 2 - box.height / 2.0;
-    EXPECT_EQ(box.yesButton.y,
+    EXPECT_EQ(box.dialogItems[0].y,
               static_cast<int>(top + box.height - BUTTON_H + c.MYDIALOGBOX_PADDING_Y));
     box.touchRelesed(1, 1);
     EXPECT_TRUE(box.YES && box.NO);
@@ -189,4 +190,26 @@ TEST(DialogBoxOpening, WithBothBoxesOpenOnlyThePlainBoxAdvances) {
     EXPECT_LT(g.icon().timeForNonePopup, 2 * GameRun::FRAME_MS);
     g.frames(tenSeconds);
     EXPECT_TRUE(g.icon().YES || !g.icon().isPopUpGenerated());
+}
+
+// Where the picture box starts its text: beside a picture on the left, and
+// centred in the box once the picture is taken away again.
+TEST(DialogBoxDrawing, ThePictureBoxTextStandsBesideItsPictureOrCentred) {
+    Boxes g;
+    const Constants& c = g.constants();
+    DialogBoxWithIcon& box = g.icon();
+    const platform::Bitmap picture(60, 40, 0xFF00FF00u);
+    box.setDialogImage(&picture, DialogBoxWithIcon::ALIGN_IMAGE_LEFT);
+    box.Ask(std::string("Go on?"));
+    g.frames(1);
+    const double left = c.CANVAS_WIDTH / 2 - (box.width + 60) / 2.0;
+    EXPECT_DOUBLE_EQ(box.textDialogboxX, left + 60 + box.width / 2.0);
+    box.setPopUpGenereted(false);
+
+    box.setDialogImage(nullptr, DialogBoxWithIcon::ALIGN_IMAGE_NONE);
+    box.Ask(std::string("Go on?"));
+    g.frames(1);
+    EXPECT_DOUBLE_EQ(box.textDialogboxX, c.CANVAS_WIDTH / 2.0);
+    const double top = c.CANVAS_HEIGHT / 2 - box.height / 2.0 + c.STATUS_BAR_ADJ_Y / 2;
+    EXPECT_DOUBLE_EQ(box.textStartY, top + box.textPaddingY + c.PADDING_TEXT_FOR_DIALOG_BOX);
 }
