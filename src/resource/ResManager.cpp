@@ -236,6 +236,8 @@ constexpr bool brandIdsCovered() {
 }
 static_assert(brandIdsCovered());
 
+static_assert(!imageArr[0].empty(), "the general chain starts on a picture");
+
 constexpr std::string_view brandFolder = "velmora/";
 
 // Gallery picture k of model m is "p" m k; bonus picture j of model m is
@@ -257,13 +259,24 @@ std::string runFileName(const BrandRun& run, int offset) {
            std::string(run.extension);
 }
 
-std::vector<int> idsWithFiles(int count, bool (*hasFile)(int)) {
-    std::vector<int> ids;
-    for (int id = 0; id < count; ++id) {
-        if (hasFile(id)) ids.push_back(id);
-    }
-    return ids;
+// The brand table, made once from the naming rules above.
+const std::vector<std::string>& imageVelmoraArr() {
+    static const std::vector<std::string> table = [] {
+        std::vector<std::string> names(ResManager::VELMORA_IMAGE_COUNT);
+        for (const BrandRun& run : brandRuns) {
+            for (int i = 0; i < run.count; ++i) names[run.first + i] = runFileName(run, i);
+        }
+        for (size_t i = 0; i < brandSingles.size(); ++i)
+            names[ResManager::VELMORABTN + i] =
+                std::string(brandFolder) + std::string(brandSingles[i]);
+        return names;
+    }();
+    return table;
 }
+
+constexpr std::array<std::string_view, ResManager::FONT_STRIP_COUNT> imgLoadFontsArr = {
+    "font/font_0.png", "font/font_1.png", "font/font_2.png", "font/font_3.png",
+    "font/font_4.png", "font/font_5.png", "font/font_6.png"};
 
 template <class T>
 const platform::Bitmap* lookup(const std::vector<std::optional<T>>& list, int id) {
@@ -279,34 +292,23 @@ std::string_view ResManager::generalFileName(int id) {
 }
 
 std::string ResManager::brandFileName(int id) {
-    for (const BrandRun& run : brandRuns) {
-        if (id >= run.first && id < run.first + run.count) return runFileName(run, id - run.first);
-    }
-    if (id >= VELMORABTN && id <= VM_BIG_QUIB_WHITE) {
-        return std::string(brandFolder) + std::string(brandSingles[id - VELMORABTN]);
-    }
-    return {};
+    if (id < 0 || id >= VELMORA_IMAGE_COUNT) return {};
+    return imageVelmoraArr()[id];
 }
 
 std::string ResManager::fontFileName(int n) {
     if (n < 0 || n >= FONT_STRIP_COUNT) return {};
-    return "font/font_" + std::to_string(n) + ".png";
+    return std::string(imgLoadFontsArr[n]);
 }
 
 ResManager::ResManager(platform::Platform& platform, std::string filePath)
     : platform_(platform),
       filePath_(std::move(filePath)),
       loadedImgArray(GENERAL_IMAGE_COUNT),
-      loadedVelmoraImgArray(VELMORA_IMAGE_COUNT),
-      alive_(std::make_shared<bool>(true)) {
-    chains_[0] = {Kind::General,
-                  idsWithFiles(GENERAL_IMAGE_COUNT, [](int id) { return !imageArr[id].empty(); }),
-                  0, &isImgLoaded};
-    chains_[1] = {Kind::Brand, idsWithFiles(VELMORA_IMAGE_COUNT, [](int) { return true; }), 0,
-                  &isImgVelmoraLoaded};
-    chains_[2] = {Kind::Font, idsWithFiles(FONT_STRIP_COUNT, [](int) { return true; }), 0,
-                  &isImgFontLoaded};
-    for (Chain& chain : chains_) request(chain);
+      loadedVelmoraImgArray(VELMORA_IMAGE_COUNT) {
+    loadImages();
+    loadVelmoraImages();
+    loadFontImages();
 }
 
 ResManager::~ResManager() = default;
@@ -324,58 +326,92 @@ const platform::Bitmap* ResManager::getFontStrip(int n) const {
     return &imgFonts[n];
 }
 
-std::string ResManager::fileName(const Chain& chain, int id) {
-    switch (chain.kind) {
+std::string ResManager::fileName(Kind kind, int position) {
+    switch (kind) {
         case Kind::General:
-            return std::string(generalFileName(id));
+            return std::string(generalFileName(position));
         case Kind::Brand:
-            return brandFileName(id);
+            return brandFileName(position);
         case Kind::Font:
-            return fontFileName(id);
+            return fontFileName(position);
     }
     return {};
 }
 
+void ResManager::loadImages() {
+    request(general_);
+}
+void ResManager::loadVelmoraImages() {
+    request(brand_);
+}
+void ResManager::loadFontImages() {
+    request(font_);
+}
+
+void ResManager::imgloaded(std::optional<platform::Bitmap> image, const std::string& error) {
+    completed(general_, std::move(image), error);
+}
+void ResManager::imgVelmoraloaded(std::optional<platform::Bitmap> image, const std::string& error) {
+    completed(brand_, std::move(image), error);
+}
+void ResManager::imgFontloaded(std::optional<platform::Bitmap> image, const std::string& error) {
+    completed(font_, std::move(image), error);
+}
+
 void ResManager::request(Chain& chain) {
-    if (chain.next >= chain.ids.size()) {
-        *chain.done = true;
-        return;
-    }
-    const int id = chain.ids[chain.next];
+    // The finished file's loader is dropped; its picture stays stored.
+    auto loader = std::make_shared<bool>(true);
+    *chain.loader = loader;
     const std::string path =
-        platform_.files().storagePath(filePath_ + fileName(chain, id)).string();
-    std::weak_ptr<bool> alive = alive_;
-    platform_.decodeImage(path, [this, &chain, alive](std::optional<platform::Bitmap> image,
-                                                      const std::string& error) {
-        if (alive.expired()) return;
-        completed(chain, std::move(image), error);
+        platform_.files().storagePath(filePath_ + fileName(chain.kind, *chain.counter)).string();
+    std::weak_ptr<bool> current = loader;
+    const Completion completion = chain.completion;
+    platform_.decodeImage(path, [this, current, completion](std::optional<platform::Bitmap> image,
+                                                            const std::string& error) {
+        if (current.expired()) return;
+        (this->*completion)(std::move(image), error);
     });
 }
 
 void ResManager::completed(Chain& chain, std::optional<platform::Bitmap> image,
                            const std::string& error) {
-    const int id = chain.ids[chain.next];
+    const int position = *chain.counter;
     if (!image || image->empty()) {
         // The first failure is the one worth telling; later ones follow from it.
         if (!failure_) {
-            failure_ = "Cannot load the picture \"" + filePath_ + fileName(chain, id) + "\"" +
-                       (error.empty() ? std::string() : ": " + error);
+            failure_ = "Cannot load the picture \"" + filePath_ + fileName(chain.kind, position) +
+                       "\"" + (error.empty() ? std::string() : ": " + error);
             std::cerr << *failure_ << "\n";
         }
+        chain.loader->reset();
         return;
     }
     switch (chain.kind) {
         case Kind::General:
-            loadedImgArray[id] = std::move(*image);
+            loadedImgArray[position] = std::move(*image);
             break;
         case Kind::Brand:
-            loadedVelmoraImgArray[id] = std::move(*image);
+            loadedVelmoraImgArray[position] = std::move(*image);
             break;
         case Kind::Font:
             imgFonts.push_back(std::move(*image));
             break;
     }
-    ++chain.next;
-    // Once one file has failed nothing more is asked for: the run is over.
+    next(chain);
+}
+
+// Past the last file the chain is complete; otherwise on to the next
+// position with a file (the general table passes over its reserved ids).
+// Once one file has failed nothing more is asked for: the run is over.
+void ResManager::next(Chain& chain) {
+    int& position = *chain.counter;
+    do {
+        ++position;
+    } while (position < chain.size && fileName(chain.kind, position).empty());
+    if (position >= chain.size) {
+        *chain.done = true;
+        chain.loader->reset();
+        return;
+    }
     if (!failure_) request(chain);
 }

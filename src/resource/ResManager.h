@@ -221,12 +221,18 @@ class ResManager {
     // 5 * (m - 1) + (k - 1); bonus picture j (1-3) of model m is plus
     // 3 * (m - 1) + (j - 1); model card n (1-10) is plus n - 1.
     enum VelmoraImage : int {
-        VELMORAIMG_1 = 0,         // 50 full-size gallery pictures
-        VELMORAIMGSMALL_1 = 50,   // their 50 gallery cards
-        VELMORAMAINIMG_1 = 100,   // 10 model cards of the Hall of Fame
+        VELMORAIMG_1 = 0,  // 50 full-size gallery pictures
+        VELMORAIMG_50 = 49,
+        VELMORAIMGSMALL_1 = 50,  // their 50 gallery cards
+        VELMORAIMGSMALL_50 = 99,
+        VELMORAMAINIMG_1 = 100,  // 10 model cards of the Hall of Fame
+        VELMORAMAINIMG_10 = 109,
         BONUS_SMALL_IMG_1 = 110,  // 30 bonus cards
+        BONUS_SMALL_IMG_30 = 139,
         BONUS_LARGE_IMG_1 = 140,  // 30 full-size bonus pictures
-        BONUS_MAIN_IMG_1 = 170,   // 10 model cards of the bonus gallery
+        BONUS_LARGE_IMG_30 = 169,
+        BONUS_MAIN_IMG_1 = 170,  // 10 model cards of the bonus gallery
+        BONUS_MAIN_IMG_10 = 179,
         VELMORABTN = 180,
         HALL_OF_FAME_BACK_BTN = 181,
         HALL_OF_FAME_BONUS_SCREEN_BTN = 182,
@@ -241,6 +247,7 @@ class ResManager {
         VM_SMALL_QUIB_YELLOW = 191,
         VM_BIG_QUIB_WHITE = 192,
         MODEL_SMALL_MAIN_IMG_1 = 193,  // 10 small model pictures of the zone intro
+        MODEL_SMALL_MAIN_IMG_10 = 202,
     };
     static constexpr int VELMORA_GALLERY_IMAGES = 50;
     static constexpr int VELMORA_BONUS_IMAGES = 30;
@@ -287,18 +294,34 @@ class ResManager {
     static std::string fontFileName(int n);
 
   private:
-    // One loading chain: the ids it still has to read, in table order, and
-    // the flag it raises when the last one is stored.
+    // One loading chain: its table, its position in it, the loader of the
+    // file in flight, the flag it raises when the last picture is stored,
+    // and the handler that takes each decoded picture.
     enum class Kind { General, Brand, Font };
+    using Completion = void (ResManager::*)(std::optional<platform::Bitmap> image,
+                                            const std::string& error);
     struct Chain {
         Kind kind;
-        std::vector<int> ids;
-        size_t next = 0;
+        int size = 0;
+        int* counter = nullptr;
+        std::shared_ptr<bool>* loader = nullptr;
         bool* done = nullptr;
+        Completion completion = nullptr;
     };
-    static std::string fileName(const Chain& chain, int id);
+    static std::string fileName(Kind kind, int position);
+
+    // Each asks for the chain's file at its position.
+    void loadImages();
+    void loadVelmoraImages();
+    void loadFontImages();
+    // Each stores its chain's decoded picture and asks for the next file.
+    void imgloaded(std::optional<platform::Bitmap> image, const std::string& error);
+    void imgVelmoraloaded(std::optional<platform::Bitmap> image, const std::string& error);
+    void imgFontloaded(std::optional<platform::Bitmap> image, const std::string& error);
+
     void request(Chain& chain);
     void completed(Chain& chain, std::optional<platform::Bitmap> image, const std::string& error);
+    void next(Chain& chain);
 
     platform::Platform& platform_;
     std::string filePath_;
@@ -306,8 +329,20 @@ class ResManager {
     std::vector<std::optional<platform::Bitmap>> loadedVelmoraImgArray;
     std::vector<platform::Bitmap> imgFonts;
     std::optional<std::string> failure_;
-    std::array<Chain, 3> chains_;
-    // Shared with the pending completions, which test it before touching the
-    // registry, so a registry destroyed mid-load is never reached.
-    std::shared_ptr<bool> alive_;
+
+    // A loader is the request of the file in flight: its completion finds the
+    // registry only while the chain still holds that very loader, so a
+    // registry destroyed mid-load is never reached.
+    std::shared_ptr<bool> imgLoader;
+    std::shared_ptr<bool> imgVelmoraLoader;
+    std::shared_ptr<bool> imgFontLoader;
+    int counter = 0;
+    int velmoraCounter = 0;
+    int fontCounter = 0;
+    Chain general_{Kind::General, GENERAL_IMAGE_COUNT, &counter,
+                   &imgLoader,    &isImgLoaded,        &ResManager::imgloaded};
+    Chain brand_{Kind::Brand,       VELMORA_IMAGE_COUNT, &velmoraCounter,
+                 &imgVelmoraLoader, &isImgVelmoraLoaded, &ResManager::imgVelmoraloaded};
+    Chain font_{Kind::Font,     FONT_STRIP_COUNT, &fontCounter,
+                &imgFontLoader, &isImgFontLoaded, &ResManager::imgFontloaded};
 };

@@ -107,6 +107,14 @@ TEST_F(PictureRegistry, EveryIdNamesItsFileAndReservedSlotsNone) {
         {ResManager::VELMORABTN, "velmora/velmorabtn.png"},
         {ResManager::VM_BIG_QUIB_WHITE, "velmora/bigQuibWhite.png"},
         {ResManager::MODEL_SMALL_MAIN_IMG_1 + 9, "velmora/smallMain/p25.png"},
+        // The last of each run, by its own name.
+        {ResManager::VELMORAIMG_50, "velmora/zoom/p105.jpg"},
+        {ResManager::VELMORAIMGSMALL_50, "velmora/small/p105.jpg"},
+        {ResManager::VELMORAMAINIMG_10, "velmora/main/p25.png"},
+        {ResManager::BONUS_SMALL_IMG_30, "velmora/bonusSmall/b103.jpg"},
+        {ResManager::BONUS_LARGE_IMG_30, "velmora/bonusLarge/b103.jpg"},
+        {ResManager::BONUS_MAIN_IMG_10, "velmora/bonusMain/p25.png"},
+        {ResManager::MODEL_SMALL_MAIN_IMG_10, "velmora/smallMain/p25.png"},
     };
     for (const auto& [id, name] : brand) EXPECT_EQ(ResManager::brandFileName(id), name) << id;
 }
