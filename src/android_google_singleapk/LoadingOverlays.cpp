@@ -22,21 +22,29 @@ void LoadingOverlays::initLoadingBg(platform::Platform& platform, const Constant
     background_ = loadPicture(platform, folder + BACKGROUND_FILE);
     dot_ = loadPicture(platform, folder + DOT_FILE);
     highlight_ = loadPicture(platform, folder + HIGHLIGHT_FILE);
+    loadingBackground.picture = background_ ? &*background_ : nullptr;
+    for (Overlay* dot : dots()) dot->picture = dot_ ? &*dot_ : nullptr;
+    loadingSprite_highlighter.picture = highlight_ ? &*highlight_ : nullptr;
     lastTime = platform.currentTimeMillis();
 }
 
 void LoadingOverlays::drawLoadingBg(platform::Platform& platform, const Constants& c) {
-    showBackground_ = true;
+    loadingBackground.shown = true;
     drawLoadingSprite(platform, c);
 }
 
 void LoadingOverlays::drawLoadingSprite(platform::Platform& platform, const Constants& c) {
     const int bgHeight = background_ ? background_->height() : 0;
-    dotY_ = static_cast<int>((c.CANVAS_HEIGHT - bgHeight) / 2 + c.GAME_LOADING_SPRITE_Y);
-    for (int i = 0; i < DOTS; ++i)
-        dotX_[i] = c.GAME_LOADING_SPRITE_STARTING_X + i * c.GAME_LOADING_SPRITE_PADDING_X;
-    highlightX_ = dotX_[0];
-    showDots_ = true;
+    const int y = static_cast<int>((c.CANVAS_HEIGHT - bgHeight) / 2 + c.GAME_LOADING_SPRITE_Y);
+    int i = 0;
+    for (Overlay* dot : dots()) {
+        dot->x = c.GAME_LOADING_SPRITE_STARTING_X + i++ * c.GAME_LOADING_SPRITE_PADDING_X;
+        dot->y = y;
+        dot->shown = true;
+    }
+    loadingSprite_highlighter.x = loadingSpriteItem1.x;
+    loadingSprite_highlighter.y = y;
+    loadingSprite_highlighter.shown = true;
     addCopyrightText(platform, c);
 }
 
@@ -62,8 +70,15 @@ void LoadingOverlays::addCopyrightText(platform::Platform& platform, const Const
     showCaption_ = true;
 }
 
+bool LoadingOverlays::anyShown() const {
+    return loadingBackground.shown || loadingSpriteItem1.shown || showCaption_;
+}
+
 void LoadingOverlays::removeAll() {
-    showBackground_ = showDots_ = showCaption_ = false;
+    for (Overlay* overlay : dots()) *overlay = {};
+    loadingBackground = {};
+    loadingSprite_highlighter = {};
+    showCaption_ = false;
     // Nothing shows them again: a full-screen backdrop is worth giving back.
     background_.reset();
     dot_.reset();
@@ -73,7 +88,8 @@ void LoadingOverlays::removeAll() {
 
 void LoadingOverlays::animateSprite(int64_t now, const Constants& c) {
     if (highlightCtr > DOTS - 1) highlightCtr = 0;
-    highlightX_ = c.GAME_LOADING_SPRITE_STARTING_X + highlightCtr * c.GAME_LOADING_SPRITE_PADDING_X;
+    loadingSprite_highlighter.x =
+        c.GAME_LOADING_SPRITE_STARTING_X + highlightCtr * c.GAME_LOADING_SPRITE_PADDING_X;
     if (now - lastTime > HIGHLIGHT_STEP_MS) {
         lastTime = now;
         ++highlightCtr;
@@ -81,12 +97,8 @@ void LoadingOverlays::animateSprite(int64_t now, const Constants& c) {
 }
 
 void LoadingOverlays::drawOver(platform::Bitmap& frame) const {
-    if (showBackground_ && background_) frame.draw(*background_, 0, 0);
-    if (showDots_) {
-        if (dot_) {
-            for (int x : dotX_) frame.draw(*dot_, x, dotY_);
-        }
-        if (highlight_) frame.draw(*highlight_, highlightX_, dotY_);
-    }
+    loadingBackground.drawOver(frame);
+    for (const Overlay* dot : dots()) dot->drawOver(frame);
+    loadingSprite_highlighter.drawOver(frame);
     if (showCaption_ && caption_) frame.draw(*caption_, captionX_, captionY_);
 }

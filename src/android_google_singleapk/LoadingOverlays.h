@@ -15,6 +15,17 @@ namespace platform {
 class Platform;
 }
 
+// A picture shown above the canvas bitmap at its place while it is shown.
+struct Overlay {
+    const platform::Bitmap* picture = nullptr;
+    int x = 0;
+    int y = 0;
+    bool shown = false;
+    void drawOver(platform::Bitmap& frame) const {
+        if (shown && picture) frame.draw(*picture, x, y);
+    }
+};
+
 class LoadingOverlays {
   public:
     static constexpr int DOTS = 5;
@@ -31,11 +42,16 @@ class LoadingOverlays {
 
     void drawLoadingBg(platform::Platform& platform, const Constants& c);
     void drawLoadingSprite(platform::Platform& platform, const Constants& c);
-    void removeBackground() { showBackground_ = false; }
+    LoadingOverlays() = default;
+    // The overlays point at the pictures this object holds.
+    LoadingOverlays(const LoadingOverlays&) = delete;
+    LoadingOverlays& operator=(const LoadingOverlays&) = delete;
+
+    void removeBackground() { loadingBackground.shown = false; }
     void removeCopyrightText() { showCaption_ = false; }
     // Hides every overlay for good and lets their pictures go.
     void removeAll();
-    bool anyShown() const { return showBackground_ || showDots_ || showCaption_; }
+    bool anyShown() const;
 
     // The highlight step: on to the next dot once more than 200 ms have passed.
     void animateSprite(int64_t now, const Constants& c);
@@ -46,21 +62,33 @@ class LoadingOverlays {
     const platform::Bitmap* loadingBg() const { return background_ ? &*background_ : nullptr; }
     int highlightCtr = 0;
     int64_t lastTime = 0;
-    int highlightX() const { return highlightX_; }
+    int highlightX() const { return loadingSprite_highlighter.x; }
+
+    // The background at (0, 0), the five dots, and the highlight over one of them.
+    Overlay loadingBackground;
+    Overlay loadingSpriteItem1;
+    Overlay loadingSpriteItem2;
+    Overlay loadingSpriteItem3;
+    Overlay loadingSpriteItem4;
+    Overlay loadingSpriteItem5;
+    Overlay loadingSprite_highlighter;
 
   private:
     void addCopyrightText(platform::Platform& platform, const Constants& c);
+    std::array<Overlay*, DOTS> dots() {
+        return {&loadingSpriteItem1, &loadingSpriteItem2, &loadingSpriteItem3, &loadingSpriteItem4,
+                &loadingSpriteItem5};
+    }
+    std::array<const Overlay*, DOTS> dots() const {
+        return {&loadingSpriteItem1, &loadingSpriteItem2, &loadingSpriteItem3, &loadingSpriteItem4,
+                &loadingSpriteItem5};
+    }
 
     std::optional<platform::Bitmap> background_;
     std::optional<platform::Bitmap> dot_;
     std::optional<platform::Bitmap> highlight_;
     std::optional<platform::Bitmap> caption_;
-    bool showBackground_ = false;
-    bool showDots_ = false;
     bool showCaption_ = false;
-    std::array<int, DOTS> dotX_{};
-    int dotY_ = 0;
-    int highlightX_ = 0;
     int captionX_ = 0;
     int captionY_ = 0;
 };

@@ -230,7 +230,7 @@ void android_google_singleapk::onCompleteCopy() {
     loading_.removeCopyrightText();
     initConstants();
     interstitials_ = std::make_unique<platform::Interstitials>(
-        platform_, settings_.interstitialFolder, [this] { onActivate(); });
+        platform_, settings_.interstitialFolder, [this] { doActivate(); });
     interstitials_->setListener(this);
     SocialSettings social;
     social.apiUrl = settings_.apiUrl;
@@ -295,6 +295,10 @@ void android_google_singleapk::onPointerMove(int x, int y) {
 }
 
 void android_google_singleapk::onKeyDown(int keyCode) {
+    stageKeyUpHandler(keyCode);
+}
+
+void android_google_singleapk::stageKeyUpHandler(int keyCode) {
     if (keyCode != platform::KEY_BACK || failed_) return;
     if (adShowing()) return interstitials_->back();
     // Before the canvas runs the back key leaves the application, as a device's would.
@@ -303,6 +307,14 @@ void android_google_singleapk::onKeyDown(int keyCode) {
 }
 
 void android_google_singleapk::onDeactivate() {
+    doDeactivate();
+}
+
+void android_google_singleapk::onActivate() {
+    doActivate();
+}
+
+void android_google_singleapk::doDeactivate() {
     if (!gameCanvas_ || failed_) return;
     platform_.keepAwake(false);
     gameCanvas_->hideNotify();
@@ -310,7 +322,7 @@ void android_google_singleapk::onDeactivate() {
     gameCanvas_->shared().isAdsShowing = false;
 }
 
-void android_google_singleapk::onActivate() {
+void android_google_singleapk::doActivate() {
     // The game comes back when the interstitial hides, not before.
     if (!gameCanvas_ || failed_ || gameCanvas_->shared().isAdsShowing || adShowing()) return;
     platform_.keepAwake(true);
@@ -325,7 +337,7 @@ void android_google_singleapk::onActivate() {
 void android_google_singleapk::adShowed() {
     if (!gameCanvas_) return;
     gameCanvas_->shared().isAdsShowing = true;
-    onDeactivate();
+    doDeactivate();
 }
 
 void android_google_singleapk::adClicked() {
@@ -333,5 +345,5 @@ void android_google_singleapk::adClicked() {
 }
 
 void android_google_singleapk::adHidden() {
-    interstitials_->fetch();
+    if (gameCanvas_) gameCanvas_->fetchAds();
 }

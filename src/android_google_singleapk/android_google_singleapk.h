@@ -63,6 +63,14 @@ class android_google_singleapk : public platform::StageListener,
     void onActivate() override;
     void onDeactivate() override;
 
+    // Every key-down: only the back key acts (an interstitial's, the box's
+    // answer, or the right soft key of the screen behind).
+    void stageKeyUpHandler(int keyCode);
+    // Going to the background (also when an interstitial shows) and coming
+    // back; coming back does nothing while an interstitial is up.
+    void doDeactivate();
+    void doActivate();
+
     // CanvasHost.
     void drawLoadingSprite() override;
     void stepHighlight() override;
