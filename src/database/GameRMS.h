@@ -104,6 +104,10 @@ class GameRMS {
     // English) and returns SEL_LANG_INDEX.
     int loadLanguageIndex();
 
+    // Records are never deleted: clearing one by name is accepted and changes
+    // nothing.
+    void Clear(const std::string& recordName) {}
+
     // The start-up loads, in the canvas's order.
     void loadAll();
 

@@ -35,6 +35,10 @@ void AnalyticsReport::updateAnalyticsValue() {
     request.method = "POST";
     request.url = trimmed(analyticsLink);
     request.body = report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    // The reply means nothing to the game.
-    http_.send(std::move(request), [](const platform::HttpResponse&) {});
+    http_.send(std::move(request), &AnalyticsReport::valueRecieved);
+}
+
+void AnalyticsReport::valueRecieved(const platform::HttpResponse& reply) {
+    // Parsed without exceptions: a reply that is not JSON is as welcome as one that is.
+    [[maybe_unused]] const nlohmann::json read = nlohmann::json::parse(reply.body, nullptr, false);
 }

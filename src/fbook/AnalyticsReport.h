@@ -7,6 +7,7 @@
 namespace platform {
 class Files;
 class Http;
+struct HttpResponse;
 }  // namespace platform
 
 class AnalyticsReport {
@@ -21,6 +22,8 @@ class AnalyticsReport {
     void initInfo();
     // Posts the report; nothing when the data file does not hold an object.
     void updateAnalyticsValue();
+    // The reply: read as JSON and let go; it means nothing to the game.
+    static void valueRecieved(const platform::HttpResponse& reply);
 
     std::string jsonString;
     std::string analyticsLink;

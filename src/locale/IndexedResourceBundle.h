@@ -20,6 +20,8 @@ class IndexedResourceBundle {
     std::optional<std::string> getstring(int index) const;
     const std::string& getLocale() const { return locale; }
     int size() const { return static_cast<int>(resources.size()); }
+    // A table holds texts only: no entry has data of another kind.
+    std::optional<std::vector<unsigned char>> getBytes(int index) const { return std::nullopt; }
 
   private:
     std::string locale;

@@ -106,6 +106,8 @@ TEST(OutsideServices, TheReminderIsKeptAndEachOfTheTwelveTextsCanBeDrawn) {
         g.canvas().initPushNotification();
         const json alert = json::parse(readJson(kept)["alert"].get<std::string>());
         texts.insert(alert["alertBody"].get<std::string>());
+        // The text drawn is the one a push would schedule again.
+        ASSERT_EQ(g.canvas().pushTextStr, alert["alertBody"].get<std::string>());
     }
     std::set<std::string> expected;
     for (int id = UIMessageCodes::PUSH_NOTIFICATION_TEXT_1;

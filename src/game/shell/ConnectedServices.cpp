@@ -12,6 +12,10 @@ void LocalReminderPush::scheduleReminder(const std::string& text, int delaySecon
 void InterstitialAds::initAds() {
     // Fetching is the game's: the first one now, each next one when one hides.
     ads_.init(false);
+    fetchAds();
+}
+
+void InterstitialAds::fetchAds() {
     ads_.fetch();
 }
 

@@ -54,6 +54,7 @@ class InterstitialAds final : public Advertising {
   public:
     explicit InterstitialAds(platform::Interstitials& ads) : ads_(ads) {}
     void initAds() override;
+    void fetchAds() override;
     void showAds() override;
 
   private:

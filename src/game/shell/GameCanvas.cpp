@@ -19,9 +19,6 @@ constexpr int HAND_FRAME_MS = 400;
 // The opening's froth starts this far below the can's top.
 constexpr int FROTH_START_BELOW_CAN = 90;
 constexpr double BOX_VEIL_ALPHA = 0.5;
-// The reminder texts, all twelve equally likely.
-constexpr int PUSH_TEXTS = 12;
-
 CanvasGeometry geometryOf(const Constants& c) {
     return {static_cast<int>(c.CANVAS_WIDTH), static_cast<int>(c.CANVAS_HEIGHT), c.MIDLET_HEIGHT,
             static_cast<int>(c.STATUS_BAR_ADJ_Y)};
@@ -547,15 +544,23 @@ void GameCanvas::showAds() {
     services_.ads->showAds();
 }
 
-void GameCanvas::rateUS() {
-    rms_.isRateUs = false;
+void GameCanvas::fetchAds() {
+    services_.ads->fetchAds();
+}
+
+std::string GameCanvas::getRateUslink() const {
     std::string url;
     if (auto link = platform_.files().readApp("data/rateusLink.txt"))
         url.assign(link->begin(), link->end());
     // The file's own line end is no part of the address.
     while (!url.empty() && (url.back() == '\n' || url.back() == '\r' || url.back() == ' '))
         url.pop_back();
-    openWebLink(platform_, url, "rating page");
+    return url;
+}
+
+void GameCanvas::rateUS() {
+    rms_.isRateUs = false;
+    openWebLink(platform_, getRateUslink(), "rating page");
 }
 
 void GameCanvas::moregame() {
@@ -569,9 +574,15 @@ void GameCanvas::openFacebookLikePage() {
 }
 
 void GameCanvas::initPushNotification() {
-    const int pick = Tools::getRandom(platform_, 0, PUSH_TEXTS);
-    const std::string reminder = locale_.getText(UIMessageCodes::PUSH_NOTIFICATION_TEXT_1 + pick);
-    services_.push->scheduleReminder(reminder, constants_.PUSH_NOTIFICATION_TIMING);
+    const int pick = Tools::getRandom(platform_, 0, static_cast<int>(pushNotifyTextArray.size()));
+    pushTextStr = locale_.getText(pushNotifyTextArray[pick]);
+    services_.push->scheduleReminder(*pushTextStr, constants_.PUSH_NOTIFICATION_TIMING);
+}
+
+void GameCanvas::onPushReceived() {
+    // The text drawn last, again: a push does not draw afresh.
+    if (pushTextStr)
+        services_.push->scheduleReminder(*pushTextStr, constants_.PUSH_NOTIFICATION_TIMING);
 }
 
 void GameCanvas::quitApplication(int status) {

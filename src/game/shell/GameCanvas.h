@@ -9,6 +9,7 @@
 // Canvas states: loading (pictures arrive), the opening's logo with the
 // closed can, the rising froth, then the menus and the match for the rest
 // of the run.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@
 #include "interfaces/GameContext.h"
 #include "interfaces/GameObject.h"
 #include "locale/Locale.h"
+#include "locale/UIMessageCodes.h"
 #include "menu/MenuItem.h"
 #include "resource/ResManager.h"
 #include "tools/DVSoundManager.h"
@@ -94,6 +96,15 @@ class GameCanvas : public GameObject,
     void openYoutube() override;
     void openFacebookLikePage() override;
     void initPushNotification() override;
+    // Push events: the token and a refusal mean nothing to the game; a
+    // received push schedules the current reminder once more.
+    void onToken(const std::string& token) {}
+    void onError(const std::string& reason) {}
+    void onPushReceived();
+    // Readies the next interstitial (at start and each time one hides).
+    void fetchAds();
+    // The store rating page: the whole of the shipped link file.
+    std::string getRateUslink() const;
     void quitApplication(int status) override;
     bool isPointedLSK(int x, int y) const override { return false; }
     bool isPointedRSK(int x, int y) const override { return false; }
@@ -128,6 +139,16 @@ class GameCanvas : public GameObject,
     DVSoundManager& effects() { return sound_.getInstance(); }
     int canvasState() const { return shared_.canvasState; }
     int msSinceLastCycle() const { return msSinceLastCycle_; }
+
+    // The twelve reminder texts, equally likely, and the one drawn last.
+    static constexpr std::array<int, 12> pushNotifyTextArray = {
+        UIMessageCodes::PUSH_NOTIFICATION_TEXT_1,  UIMessageCodes::PUSH_NOTIFICATION_TEXT_2,
+        UIMessageCodes::PUSH_NOTIFICATION_TEXT_3,  UIMessageCodes::PUSH_NOTIFICATION_TEXT_4,
+        UIMessageCodes::PUSH_NOTIFICATION_TEXT_5,  UIMessageCodes::PUSH_NOTIFICATION_TEXT_6,
+        UIMessageCodes::PUSH_NOTIFICATION_TEXT_7,  UIMessageCodes::PUSH_NOTIFICATION_TEXT_8,
+        UIMessageCodes::PUSH_NOTIFICATION_TEXT_9,  UIMessageCodes::PUSH_NOTIFICATION_TEXT_10,
+        UIMessageCodes::PUSH_NOTIFICATION_TEXT_11, UIMessageCodes::PUSH_NOTIFICATION_TEXT_12};
+    std::optional<std::string> pushTextStr;
 
     // The opening's fields (the main menu reads the froth through CanvasShared).
     int logoX = 0;

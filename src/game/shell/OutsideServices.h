@@ -36,6 +36,7 @@ class Advertising {
   public:
     virtual ~Advertising() = default;
     virtual void initAds() = 0;
+    virtual void fetchAds() = 0;
     virtual void showAds() = 0;
 };
 
@@ -69,6 +70,7 @@ class NoPushNotifications : public PushNotifications {
 class NoAdvertising : public Advertising {
   public:
     void initAds() override {}
+    void fetchAds() override {}
     void showAds() override {}
 };
 
