@@ -142,6 +142,41 @@ TEST(BackKey, AnswersABoxWithButtonsAndOtherwiseActsAsTheRightSoftKey) {
     EXPECT_FALSE(box.YES || box.NO);
 }
 
+// The back key waits for the next frame; a box with buttons that opens
+// before that frame (a tap on a button, a social reply) takes it as if the
+// key had come after it, and every kind of box closes.
+TEST(BackKey, PressedJustBeforeABoxWithButtonsOpensItAnswersThatBox) {
+    struct Case {
+        const char* name;
+        void (*open)(GameCanvas&, const std::optional<std::string>& login);
+        const char* call;  // what the answer hands on, if anything
+    };
+    const Case cases[] = {
+        {"plain alert", [](GameCanvas& c, auto&) { c.dialogBox().Alert(std::string("Cheers!")); },
+         nullptr},
+        {"login question", [](GameCanvas& c, auto& login) { c.dialogBox().Ask(login); }, nullptr},
+        {"quit question",
+         [](GameCanvas& c, auto&) {
+             c.iconBox().setPopupId(GameCanvas::POPUP_ID_QUIT_TO_MENU);
+             c.iconBox().Ask(std::string("Leaving so soon?"));
+         },
+         "menu.resumeGame"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        InMenus game;
+        GameCanvas& canvas = game.canvas();
+        canvas.backKey();
+        k.open(canvas, game.text(UIMessageCodes::FB_LOGIN_TO_FB));
+        game.frames(1);
+        EXPECT_FALSE(canvas.dialogBox().isPopUpGenerated());
+        EXPECT_FALSE(canvas.iconBox().isPopUpGenerated());
+        if (k.call) {
+            EXPECT_TRUE(game.log.has(k.call));
+        }
+    }
+}
+
 TEST(BackKey, PressedDuringTheLogoItQuitsWhenTheFrothStarts) {
     GameRun game(1280, 720);
     ASSERT_TRUE(game.load());

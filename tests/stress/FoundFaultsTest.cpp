@@ -30,5 +30,33 @@ TEST(FoundFaults, OnATallScreenATapOnTheCanOpensIt) {
     EXPECT_NE(canvasState(*d), Codes::CANVAS_STATE_COMPANY_LOGO);
 }
 
+// In the pause menu of a new installation Quit asks the quit question. The
+// back key and a tap on Quit between two frames, in either order: the key
+// belongs to the question (it answers no) and never reaches the pause screen
+// beneath it, which used to resume the match under the open question, where
+// nothing answered it any more.
+TEST(FoundFaults, TheBackKeyAndATapOnQuitInOneFrameAnswerTheQuitQuestion) {
+    if (!haveBakedPictures()) GTEST_SKIP() << "no baked pictures in the build";
+    for (bool backFirst : {true, false}) {
+        SCOPED_TRACE(backFirst ? "back key first" : "tap first");
+        Scratch data;
+        auto d = startGame(data.path(), {1280, 720}, 1);
+        ASSERT_TRUE(d->started());
+        ASSERT_TRUE(backToMainMenu(*d, 600));
+        ASSERT_TRUE(toPauseMenu(*d, 600)) << d->status().dump().substr(0, 300);
+        if (backFirst) d->platform().pressBack();
+        ASSERT_TRUE(tapButton(*d, PauseScreen::ITEM_PAUSE_MENU_QUIT_TO_MENU));
+        if (!backFirst) d->platform().pressBack();
+        d->frames(3);
+        EXPECT_TRUE(d->status()["box"].is_null());
+        EXPECT_EQ(d->canvas()->iconBox().getPopupId(), DialogBoxWithIcon::NO_POPUP_ID);
+        EXPECT_EQ(canvasState(*d), Codes::CANVAS_STATE_IN_GAME);
+        ASSERT_NE(world(*d), nullptr);
+        EXPECT_TRUE(world(*d)->isPlayState()) << world(*d)->state;
+        // The question was asked: the quit counter moved on and was kept.
+        EXPECT_EQ(d->canvas()->rms().QUIT_TO_MENU_COUNTER, 1);
+    }
+}
+
 }  // namespace
 }  // namespace stress

@@ -144,6 +144,38 @@ inline void stepTowardsMainMenu(Driver& d, int round) {
     d.frames(6);
 }
 
+// From the main menu into the first zone's first level and on to its pause
+// menu, by taps alone (a box on the way is answered with the back key).
+// False when the pause menu does not come within `rounds` steps.
+inline bool toPauseMenu(Driver& d, int rounds) {
+    const int x = d.platform().fullScreenSize().width / 2;
+    const int y = std::min(d.platform().fullScreenSize().height / 2, SAFE_TOUCH_Y);
+    for (int i = 0; i < rounds && !d.platform().exitRequested(); ++i) {
+        const json s = d.status();
+        const int canvas = canvasState(d);
+        if (!s["box"].is_null()) {
+            d.platform().pressBack();
+        } else if (canvas == Codes::CANVAS_STATE_IN_MENU) {
+            const int screen = screenState(d);
+            if (screen == GameMenu::STATE_PAUSE) return true;
+            // Play on the main menu, the first zone on zone selection: both id 0.
+            if (screen == GameMenu::STATE_MAIN_MENU || screen == GameMenu::STATE_ZONE_SELECTION)
+                tapButton(d, 0);
+        } else if (canvas == Codes::CANVAS_STATE_IN_GAME) {
+            Gameworld* m = world(d);
+            const int state = m ? m->state : -1;
+            // The pause button while aiming, the Play tab on the zone intro: both id 0.
+            if (state == MatchFields::STATE_MANAGER || (m && m->isAiming())) {
+                tapButton(d, 0);
+            } else if (state == MatchFields::STATE_GAME_TUTORIAL) {
+                d.platform().tap(x, y);
+            }
+        }
+        d.frames(6);
+    }
+    return false;
+}
+
 // Runs the way back for at most `rounds` steps; true once on the main menu.
 inline bool backToMainMenu(Driver& d, int rounds) {
     for (int i = 0; i < rounds && !d.platform().exitRequested(); ++i) {

@@ -138,6 +138,16 @@ void GameCanvas::processKey() {
     if (shared_.isPressed) return;
     const Constants& c = constants_;
     const int state = shared_.canvasState;
+    const bool keysActOnScreens = state == c.CANVAS_STATE_FORTH_ANIMATION ||
+                                  state == c.CANVAS_STATE_IN_MENU ||
+                                  state == c.CANVAS_STATE_IN_GAME;
+    // A back key is pressed between frames, but the screens act on it only
+    // here. A box with buttons that opened after it in the same frame (a tap
+    // on Quit, a reply of the social service) takes it, as it would have
+    // had the key come second: the screen behind an open box never acts on
+    // it, which could leave the box without anyone to answer it.
+    if (keysActOnScreens && shared_.keyWasPressed(c.keyRIGHTSOFT) && answerWithBackKey())
+        shared_.resetKey(c.keyRIGHTSOFT);
     if (state == c.CANVAS_STATE_FORTH_ANIMATION) {
         if (shared_.keyWasPressed(c.keyRIGHTSOFT)) quitApplication(0);
     } else if (state == c.CANVAS_STATE_IN_MENU && gameMenu_) {
@@ -443,21 +453,26 @@ void GameCanvas::activateDirectionKeys(int x, int y) {
     }
 }
 
-void GameCanvas::backKey() {
+bool GameCanvas::answerWithBackKey() {
     MyDialogBox& plain = myDialogBox;
     DialogBoxWithIcon& icon = dialogBoxWithIcon;
     const bool plainAsks = plain.isPopUpGenerated() && !plain.isNone;
     const bool iconAsks = icon.isPopUpGenerated() && !icon.isNone;
-    if (plainAsks || iconAsks) {
-        // The back key answers the box: no on a question, confirm on an alert.
-        plain.NO = icon.NO = true;
-        icon.setBackground(nullptr);
-        if ((plain.isPopUpGenerated() && plain.isAlert) ||
-            (icon.isPopUpGenerated() && icon.isAlert))
-            plain.YES = icon.YES = true;
-    } else if (!(plain.isNone && icon.isNone)) {
+    if (!plainAsks && !iconAsks) return false;
+    // No on a question, confirm on an alert.
+    plain.NO = icon.NO = true;
+    icon.setBackground(nullptr);
+    if ((plain.isPopUpGenerated() && plain.isAlert) || (icon.isPopUpGenerated() && icon.isAlert))
+        plain.YES = icon.YES = true;
+    return true;
+}
+
+void GameCanvas::backKey() {
+    if (answerWithBackKey()) return;
+    // Else the key is the right soft key of the frame; the kinds of the
+    // boxes last opened may hold it back (see the application's back key).
+    if (!(myDialogBox.isNone && dialogBoxWithIcon.isNone))
         shared_.keyPressedForTouch(DVKeys::pdKeyRIGHTSOFT);
-    }
 }
 
 // ---- Pause and resume -----------------------------------------------------

@@ -181,6 +181,8 @@ class GameCanvas : public GameObject,
     void closeLoginQuestion(bool yes);
     bool answerSocialBoxInMatch();
     void playMatchMusic();
+    // The back key's answer to an open box with buttons; false when none shows.
+    bool answerWithBackKey();
     int toLayoutY(int y) const;
     void activateDirectionKeys(int x, int y);
 
