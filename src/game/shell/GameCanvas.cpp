@@ -469,8 +469,8 @@ bool GameCanvas::answerWithBackKey() {
 
 void GameCanvas::backKey() {
     if (answerWithBackKey()) return;
-    // Else the key is the right soft key of the frame; the kinds of the
-    // boxes last opened may hold it back (see the application's back key).
+    // Else it is the frame's right soft key, unless the last box of both
+    // kinds had no buttons.
     if (!(myDialogBox.isNone && dialogBoxWithIcon.isNone))
         shared_.keyPressedForTouch(DVKeys::pdKeyRIGHTSOFT);
 }
