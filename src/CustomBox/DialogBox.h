@@ -103,6 +103,10 @@ class DialogBox : public ActionEvent, public GameObject {
     void size(const BoxSizing& rules, const std::string& text);
     void setKind(bool alert, bool ask, bool none);
     virtual std::vector<BoxButton*> buttonsInUse() = 0;
+    // The tallest the box may grow and still leave its buttons, which hang
+    // `buttonOverhang` below its bottom edge, on the canvas.
+    int roomHeight() const;
+    virtual int buttonOverhang() const = 0;
     // The first-line gap and the growth of a low box differ between the boxes.
     virtual void padLowBox() = 0;
     // Extra work after a release that answered (the picture box resets its looks).

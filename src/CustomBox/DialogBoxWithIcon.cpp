@@ -101,6 +101,11 @@ void DialogBoxWithIcon::padLowBox() {
     }
 }
 
+// The buttons' middles sit on the bottom edge.
+int DialogBoxWithIcon::buttonOverhang() const {
+    return std::max(dialogItemSmallYes.frameHeight, dialogItemBigYes.frameHeight) / 2;
+}
+
 void DialogBoxWithIcon::usePairFor(int boxWidth) {
     const bool big = boxWidth >= ctx_.constants.CANVAS_HALF_WIDTH;
     dialogItemYes = big ? &dialogItemBigYes : &dialogItemSmallYes;

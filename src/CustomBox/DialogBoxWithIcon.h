@@ -76,6 +76,7 @@ class DialogBoxWithIcon : public DialogBox {
   private:
     std::vector<BoxButton*> buttonsInUse() override;
     void padLowBox() override;
+    int buttonOverhang() const override;
     void afterRelease(bool answered) override;
     void usePairFor(int boxWidth);
     void storeOffsets(int x, int y);

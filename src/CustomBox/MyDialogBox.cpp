@@ -76,6 +76,10 @@ void MyDialogBox::padLowBox() {
     if (height <= LOW_BOX_HEIGHT) height += LOW_BOX_GROWTH;
 }
 
+int MyDialogBox::buttonOverhang() const {
+    return static_cast<int>(ctx_.constants.MYDIALOGBOX_PADDING_Y);
+}
+
 void MyDialogBox::setPopUpGenereted(bool shown) {
     if (shown) ctx_.music.stopSound();
     timeForNonePopup = 0;

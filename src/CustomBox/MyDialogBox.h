@@ -41,6 +41,7 @@ class MyDialogBox : public DialogBox {
   private:
     std::vector<BoxButton*> buttonsInUse() override;
     void padLowBox() override;
+    int buttonOverhang() const override;
 
     LevelAdvance* match_ = nullptr;
 };

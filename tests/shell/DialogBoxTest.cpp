@@ -2,12 +2,17 @@
 // and what closing does.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "drive/Driver.h"
 #include "locale/UIMessageCodes.h"
+#include "play/PlaySession.h"
 #include "resource/ResManager.h"
 #include "shell/ShellFixture.h"
 #include "tools/SystemFont.h"
 
 using namespace shelltest;
+using nlohmann::json;
 
 namespace {
 
@@ -212,4 +217,61 @@ TEST(DialogBoxDrawing, ThePictureBoxTextStandsBesideItsPictureOrCentred) {
     EXPECT_DOUBLE_EQ(box.textDialogboxX, c.CANVAS_WIDTH / 2.0);
     const double top = c.CANVAS_HEIGHT / 2 - box.height / 2.0 + c.STATUS_BAR_ADJ_Y / 2;
     EXPECT_DOUBLE_EQ(box.textStartY, top + box.textPaddingY + c.PADDING_TEXT_FOR_DIALOG_BOX);
+}
+
+// A service's message of any length shows only what fits its box, which
+// stays on the canvas with its button, and the button still answers. Real
+// pictures and fonts, every screen size.
+TEST(DialogBoxSizing, AnOverlongMessageIsCutToTheBoxAndItsButtonStaysOnTheCanvas) {
+    if (!play::haveBakedPictures()) GTEST_SKIP() << "no baked pictures in the build";
+    std::string words;
+    while (words.size() < 60000) words += "The server says no. ";
+    std::string bars;
+    for (int i = 0; i < 20; ++i) bars += std::string(3000, 'x') + "|";
+    struct Message {
+        const char* name;
+        const std::string* text;
+    };
+    for (const ScreenCase& screen : everyScreen()) {
+        play::Session s(play::freshDataFolder("long-alert"), {screen.width, screen.height});
+        ASSERT_TRUE(s.toMainMenu());
+        GameCanvas& canvas = *s.driver().canvas();
+        for (const Message& m : {Message{"60,000 characters of words", &words},
+                                 Message{"twenty unbroken lines of 3,000", &bars}}) {
+            SCOPED_TRACE(std::string(m.name) + " on " + std::to_string(screen.width) + "x" +
+                         std::to_string(screen.height));
+            canvas.onErrorRecieved(*m.text);
+            s.frames(2);
+            const MyDialogBox& box = canvas.dialogBox();
+            const Constants& c = s.c();
+            ASSERT_TRUE(box.isPopUpGenerated());
+            EXPECT_EQ(box.getMessage(), *m.text);  // the text itself is kept whole
+            ASSERT_FALSE(box.textVector.empty());
+            EXPECT_TRUE(box.textVector.back().ends_with("\u2026")) << box.textVector.back();
+            // The box, in the canvas bitmap's pixels.
+            const double left = c.CANVAS_WIDTH / 2 - box.width / 2.0;
+            const double top = c.CANVAS_HEIGHT / 2 - box.height / 2.0 - c.STATUS_BAR_ADJ_Y / 2;
+            EXPECT_GE(left, 0);
+            EXPECT_LE(left + box.width, c.CANVAS_WIDTH);
+            EXPECT_GE(top, 0);
+            EXPECT_LE(top + box.height, c.MIDLET_HEIGHT);
+            const int lineHeight = canvas.context().systemFont.getStringHeight(box.fontSize);
+            const double textBottom = top + box.textPaddingY + c.MYDIALOGBOX_TEXT_PADDING_Y +
+                                      static_cast<double>(box.textVector.size()) * lineHeight;
+            EXPECT_LE(textBottom, top + box.height);
+            for (const std::string& line : box.textVector)
+                EXPECT_LE(canvas.context().systemFont.getStringWidth(line, box.fontSize),
+                          box.width);
+            // The alert's one button, in screen pixels, and a tap on it.
+            const json buttons = s.status()["buttons"];
+            ASSERT_EQ(buttons.size(), 1u);
+            const json& b = buttons[0];
+            EXPECT_GE(b["x"].get<int>(), 0);
+            EXPECT_GE(b["y"].get<int>(), 0);
+            EXPECT_LE(b["x"].get<int>() + b["width"].get<int>(), screen.width);
+            EXPECT_LE(b["y"].get<int>() + b["height"].get<int>(), screen.height);
+            ASSERT_TRUE(s.tap(b["id"].get<int>()));
+            EXPECT_FALSE(box.isPopUpGenerated());
+        }
+    }
 }
