@@ -287,4 +287,6 @@ struct Codes {
     const std::vector<int>& aimTable(int zone, int pattern) const;
 
     void fill(Profile p);
+
+    bool operator==(const Codes&) const = default;
 };

@@ -4,8 +4,9 @@
 // profile. The application makes one at start and hands it down by const
 // reference; readers name a value as a member (`c.PLAYER_BALL_X`).
 //
-// A default-made Constants holds the 1280x720 reference layout; use
-// makeConstants for any profile.
+// A default-made Constants holds the 1280x720 reference layout. Each profile
+// setter fills the whole table with one profile's layout; makeConstants runs
+// the setter of the profile it is given.
 #include "constants/Codes.h"
 #include "constants/GalleryLayout.h"
 #include "constants/HelpLayout.h"
@@ -28,9 +29,27 @@ struct Constants : Geometry,
                    GalleryLayout,
                    SelectionLayout {
     Profile profile = Profile::P1280x720;
+
+    // The profile setters, one per supported screen size. Each replaces the
+    // whole table, so a setter run on any table, once or again, leaves the
+    // same values. The two layouts that follow the screen's height take the
+    // real full-screen height in pixels.
+    void const_1280x752();
+    void const_1280x720();
+    void const_1280x800(int realHeight);
+    void const_960x540();
+    void const_1024x552(int realHeight);
+    void const_800x480();
+    void const_1920x1080();
+    void const_1024x600();
+
+    bool operator==(const Constants&) const = default;
+
+  private:
+    void apply(Profile p, int realHeight);
 };
 
-// The values in force for a profile. realWidth and realHeight are the
+// The values in force for a profile, filled by its setter. realWidth and realHeight are the
 // screen's full size in pixels; only the 1280x800 and 1024x552 layouts follow
 // the height (their canvas bitmap takes it, and so do the positions measured
 // from it), and no layout follows the width.

@@ -27,7 +27,8 @@ void GalleryLayout::fill(Profile p, const Constants& c) {
 
     // Slot 0 of the card strips lies left of the frame's opening: minus the
     // card pitch, plus the opening's margin.
-    const double gap = p == Profile::P1920x1080 ? 70 : 30;
+    HALL_OF_FAME_MAIN_IMG_GAP = p == Profile::P1920x1080 ? 70 : 30;
+    const double gap = HALL_OF_FAME_MAIN_IMG_GAP;
     HALL_OF_FAME_MAIN_IMG_X =
         row(p, {-(300 + gap) + 178, -(300 + gap) + 178, -(300 + gap) + 178, -(205 + gap) + 162,
                 -(226 + gap) + 162, -(182 + gap) + 125, -(410 + gap) + 375, -(226 + gap) + 162});

@@ -16,7 +16,8 @@ struct GalleryLayout {
     double LARGE_IMG_SCROLER_SCROLL_AMT = 5;
     double HOF_LARGE_SCREEN_ARROW_MOVING_INCREASE_BY_Y = 10;
 
-    // Card strips.
+    // Card strips. The first slot's x is set back by the gap between cards.
+    double HALL_OF_FAME_MAIN_IMG_GAP = 30;
     double HALL_OF_FAME_MAIN_IMG_X = -152;
     double HALL_OF_FAME_MAIN_IMG_Y = 132;
     // Presses and drags reach a strip only strictly inside this rectangle.
@@ -69,4 +70,6 @@ struct GalleryLayout {
     // Fills the family for a profile; `c` is the table being filled, whose
     // geometry and earlier families are already in place.
     void fill(Profile p, const Constants& c);
+
+    bool operator==(const GalleryLayout&) const = default;
 };

@@ -92,4 +92,6 @@ struct LevelScreensLayout {
     // Fills the family for a profile; `c` is the table being filled, whose
     // geometry and earlier families are already in place.
     void fill(Profile p, const Constants& c);
+
+    bool operator==(const LevelScreensLayout&) const = default;
 };

@@ -13,6 +13,12 @@ struct OpeningLayout {
     double GAME_LOADING_SPRITE_Y = 680;
     double VELMORA_COPYRIGHT_TEXT_LOADING_X = 1200;
     double VELMORA_COPYRIGHT_TEXT_LOADING_Y = 670;
+    // A progress bar's box, kept with the loading layout; the loading screen
+    // shows the dots instead and draws no bar.
+    double LOADING_PROGRESBAR_X = 1280.0 / 3 + 6;
+    double LOADING_PROGRESBAR_Y = 550;
+    double LOADING_PROGRESBAR_WIDTH = 1280.0 / 3;
+    double LOADING_PROGRESBAR_HEIGHT = 10;
 
     // Opening.
     double TIME_DELAY_FOR_FACEBOOK_POPUP = 250;  // ms of logo time
@@ -53,4 +59,6 @@ struct OpeningLayout {
     // Fills the family for a profile; `c` is the table being filled, whose
     // geometry and earlier families are already in place.
     void fill(Profile p, const Constants& c);
+
+    bool operator==(const OpeningLayout&) const = default;
 };

@@ -64,6 +64,8 @@ Geometry Geometry::make(Profile p, int realHeight) {
                           : static_cast<int>(kNamedSizes[static_cast<std::size_t>(p)].height);
     g.PER_RATIO_Y = p == Profile::P1280x800 ? realHeight / 800.0 : 1.0;
     g.DELTAMS_GAMEPLAY = p == Profile::P1920x1080 ? 110 : 25;
+    g.DEVICE_H = p == Profile::P1920x1080 ? 1080 : 720;
+    g.RES_Y = row(p, {800.0 / 752, 1, 800.0 / 752, 1, 600.0 / 552, 1, 1, 1});
     switch (p) {
         case Profile::P1280x752:
         case Profile::P1280x720:

@@ -72,8 +72,17 @@ struct Geometry {
     std::string GAME_RESOURCE_PATH = "1280x720/";
     std::string GAME_TIMER_WATCH_PATH = "assets/1280x720/";
     std::string BUILD_VERSION_NUMBER = "1.2.1";
+    // The device height the layout was drawn for, and the design height over
+    // the visible height; kept with the profile, nothing lays out from them.
+    double DEVICE_H = 720;
+    double RES_Y = 1;
+    // Orientation codes; the game always runs in landscape.
+    static constexpr int PORTRATE_MODE = 0;
+    static constexpr int LAND_SCAPE_MODE = 1;
+    static constexpr int GAME_MODE = LAND_SCAPE_MODE;
 
     static Geometry make(Profile p, int realHeight);
+    bool operator==(const Geometry&) const = default;
 };
 
 // The one rule for values the layout fixes only on the 1280x720 reference.

@@ -85,4 +85,6 @@ struct TableTuning {
     // Fills the family for a profile; `c` is the table being filled, whose
     // geometry and earlier families are already in place.
     void fill(Profile p, const Constants& c);
+
+    bool operator==(const TableTuning&) const = default;
 };

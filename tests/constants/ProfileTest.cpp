@@ -89,6 +89,98 @@ TEST(Geometry, EveryProfile) {
     }
 }
 
+// Each setter by the profile it fills, with the real height it is run with.
+struct SetterCase {
+    Profile profile;
+    void (*run)(Constants&);
+};
+const SetterCase kSetters[] = {
+    {Profile::P1280x752, [](Constants& c) { c.const_1280x752(); }},
+    {Profile::P1280x720, [](Constants& c) { c.const_1280x720(); }},
+    {Profile::P1280x800, [](Constants& c) { c.const_1280x800(768); }},
+    {Profile::P960x540, [](Constants& c) { c.const_960x540(); }},
+    {Profile::P1024x552, [](Constants& c) { c.const_1024x552(580); }},
+    {Profile::P800x480, [](Constants& c) { c.const_800x480(); }},
+    {Profile::P1920x1080, [](Constants& c) { c.const_1920x1080(); }},
+    {Profile::P1024x600, [](Constants& c) { c.const_1024x600(); }},
+};
+
+TEST(Setters, EachFillsTheWholeTableWhateverRanBefore) {
+    for (const auto& s : kSetters) {
+        SCOPED_TRACE(static_cast<int>(s.profile));
+        Constants fresh;
+        s.run(fresh);
+        EXPECT_EQ(fresh.profile, s.profile);
+        // The shell's path: the profile chosen from the screen, and a real
+        // height that only the two height-following layouts take.
+        EXPECT_TRUE(fresh == makeConstants(s.profile, 1234, fresh.MIDLET_HEIGHT));
+        // Run again over its own values (the start-up's second run), and over
+        // every other profile's table: nothing of the earlier table remains.
+        Constants again = fresh;
+        s.run(again);
+        EXPECT_TRUE(again == fresh);
+        for (const auto& other : kSetters) {
+            Constants c;
+            other.run(c);
+            s.run(c);
+            EXPECT_TRUE(c == fresh) << "after " << static_cast<int>(other.profile);
+        }
+    }
+    // The layouts of a fixed height ignore the real one.
+    EXPECT_TRUE(makeConstants(Profile::P1024x600, 1024, 577) ==
+                makeConstants(Profile::P1024x600, 1024, 600));
+    EXPECT_FALSE(makeConstants(Profile::P1024x552, 1024, 577) ==
+                 makeConstants(Profile::P1024x552, 1024, 580));
+}
+
+TEST(Setters, ValuesAreThoseOfTheSecondRun) {
+    // Where a setter reads a value it assigns further down, one run would
+    // leave the value in brackets; the table holds the settled one.
+    Constants c;
+    c.const_1280x752();
+    EXPECT_EQ(c.MAIN_MENU_FACEBOOK_X, 990);  // (992)
+    EXPECT_EQ(c.MAIN_MENU_FACEBOOK_Y, 90);   // (95)
+    EXPECT_EQ(c.MAIN_MENU_SHARE_X, 1136);    // (1138)
+    c.const_1920x1080();
+    EXPECT_EQ(c.HALL_OF_FAME_MAIN_IMG_X, -105);            // (-65)
+    EXPECT_EQ(c.HELP_PAGE_INDICATOR_NORMAL_START_X, 873);  // (879)
+    EXPECT_EQ(c.HELP_ENABLE_TUTORIAL_TEXT_X, 160);         // (90)
+    c.const_1024x600();
+    EXPECT_EQ(c.HELP_PAGE_INDICATOR_NORMAL_START_X, 432);  // (431)
+    c.const_800x480();
+    EXPECT_EQ(c.HELP_PAGE_INDICATOR_NORMAL_START_X, 330);  // (329)
+}
+
+struct KeptValuesCase {
+    Profile profile;
+    double deviceH, resY, hofGap;
+};
+
+TEST(Geometry, ValuesKeptWithTheProfile) {
+    const KeptValuesCase cases[] = {
+        {Profile::P1280x752, 720, 800.0 / 752, 30}, {Profile::P1280x720, 720, 1, 30},
+        {Profile::P1280x800, 720, 800.0 / 752, 30}, {Profile::P960x540, 720, 1, 30},
+        {Profile::P1024x552, 720, 600.0 / 552, 30}, {Profile::P800x480, 720, 1, 30},
+        {Profile::P1920x1080, 1080, 1, 70},         {Profile::P1024x600, 720, 1, 30},
+    };
+    for (const auto& e : cases) {
+        SCOPED_TRACE(static_cast<int>(e.profile));
+        const Constants c = makeConstants(e.profile, 1234, 768);
+        EXPECT_EQ(c.DEVICE_H, e.deviceH);
+        EXPECT_DOUBLE_EQ(c.RES_Y, e.resY);
+        EXPECT_EQ(c.HALL_OF_FAME_MAIN_IMG_GAP, e.hofGap);
+        // The same formulas on every profile, fractions kept.
+        EXPECT_DOUBLE_EQ(c.LOADING_PROGRESBAR_X, c.CANVAS_WIDTH / 3 + 6);
+        EXPECT_DOUBLE_EQ(c.LOADING_PROGRESBAR_WIDTH, c.CANVAS_WIDTH / 3);
+        EXPECT_EQ(c.LOADING_PROGRESBAR_Y, 550);
+        EXPECT_EQ(c.LOADING_PROGRESBAR_HEIGHT, 10);
+    }
+    EXPECT_DOUBLE_EQ(makeConstants(Profile::P1280x720, 1280, 720).LOADING_PROGRESBAR_X,
+                     432.0 + 2.0 / 3);
+    static_assert(Constants::PORTRATE_MODE == 0 && Constants::LAND_SCAPE_MODE == 1);
+    static_assert(Constants::GAME_MODE == Constants::LAND_SCAPE_MODE);
+}
+
 TEST(Geometry, DefaultTableIsTheReferenceLayout) {
     const Constants made = makeConstants(Profile::P1280x720, 1280, 720);
     const Constants plain;

@@ -420,3 +420,27 @@ TEST(Galleries, ViewerSwipesPastTheThresholdAndThePullTabRisesAndFalls) {
 }
 
 }  // namespace
+
+TEST(Galleries, CardsThumbnailsTabsAndViewerBacksCarryTheirIds) {
+    MenuRig rig;
+    struct Case {
+        int screen;
+        const GalleryScreen* gallery;
+        int card, thumbnail, tab, viewerBack;
+    };
+    const Case cases[] = {
+        {GameMenu::STATE_HALL_OF_FAME, rig.menu->shared().hallOfFame, 90, 92, 93, 96},
+        {GameMenu::STATE_BONUS_CUP_SCREEN, rig.menu->shared().bonus, 91, 94, 95, 97},
+    };
+    for (const auto& e : cases) {
+        SCOPED_TRACE(e.screen);
+        ASSERT_NE(e.gallery, nullptr);
+        rig.menu->setScreenState(e.screen);
+        const GalleryKind& k = e.gallery->kind();
+        EXPECT_EQ(k.cardType, e.card);
+        EXPECT_EQ(k.thumbType, e.thumbnail);
+        EXPECT_EQ(k.tabType, e.tab);
+        EXPECT_EQ(k.viewerBackType, e.viewerBack);
+        for (const auto& card : e.gallery->current().cards) EXPECT_EQ(card->getType(), e.card);
+    }
+}

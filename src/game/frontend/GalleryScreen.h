@@ -54,6 +54,15 @@ class GalleryScreen : public MenuScreen {
     static constexpr int ITEM_VELMORA_BACK_BTN = 102;
     static constexpr int ITEM_VELMORA_BONUS_IMG_BTN = 103;
     static constexpr int ITEM_BONUS_BACK_BTN = 104;
+    // Cards, the viewers' thumbnails and pull tabs, and the viewers' backs.
+    static constexpr int ITEM_HOF_MAIN_IMG = 90;
+    static constexpr int ITEM_BONUS_SCREEN_MAIN_IMG = 91;
+    static constexpr int ITEM_HOF_SMALL_IMG = 92;
+    static constexpr int ITEM_HOF_SMALL_IMG_ARROW = 93;
+    static constexpr int ITEM_BONUS_SMALL_IMG = 94;
+    static constexpr int ITEM_BONUS_SMALL_IMG_ARROW = 95;
+    static constexpr int ITEM_HOF_LARGE_IMG_BACK = 96;
+    static constexpr int ITEM_BONUS_LARGE_IMG_BACK = 97;
     static constexpr int CARDS = 10;
     static constexpr int CARDS_IN_VIEW = 3;
     static constexpr int CARD_GAP = 20;

@@ -32,13 +32,23 @@ class Bitmap;
 class GameMenu : public GameObject, public ActionEvent {
   public:
     // Screens (the values of screenState). The reserved screens of the
-    // key-driven list menu are never entered and have no objects.
+    // key-driven list menu (3, 6, 8 to 13 and 15) are never entered and have
+    // no objects; 5 and 20 name no screen.
     static constexpr int STATE_MAIN_MENU = 0;
     static constexpr int STATE_HELP = 1;
     static constexpr int STATE_ACHIVMENT = 2;
+    static constexpr int STATE_SETTINGS = 3;
     static constexpr int STATE_ABOUT = 4;
+    static constexpr int STATE_EXIT = 6;
     static constexpr int STATE_PAUSE = 7;
+    static constexpr int STATE_RESET_SCORE = 8;
+    static constexpr int STATE_QUIT_TO_MENU = 9;
+    static constexpr int STATE_ENTER_USER_NAME = 10;
+    static constexpr int STATE_HIGH_SCORE_MSG_NOT_IN_FIVE = 11;
+    static constexpr int STATE_AFTER_EXIT = 12;
+    static constexpr int STATE_TIPS = 13;
     static constexpr int STATE_ZONE_SELECTION = 14;
+    static constexpr int STATE_LOCK = 15;
     static constexpr int STATE_HALL_OF_FAME = 16;
     static constexpr int STATE_HALL_OF_FAME_SHOW_LARGE_IMAGE = 17;
     static constexpr int STATE_BONUS_CUP_SCREEN = 18;
@@ -50,6 +60,19 @@ class GameMenu : public GameObject, public ActionEvent {
     // The back button shared by zone selection, help, statistics, about and
     // the welcome screen.
     static constexpr int ITEM_BACK = 100;
+
+    // Of the reserved list menu: the soft-key labels, its one list style,
+    // the settings list's rows (list positions, not buttons) and the length
+    // of its high-score list.
+    static constexpr int NONE = -1;
+    static constexpr int YES = 0;
+    static constexpr int NO = 1;
+    static constexpr int BACK = 2;
+    static constexpr int STYLE_VERTICAL = 1000;
+    static constexpr int ITEM_SETTING_MENU_SOUND = 0;
+    static constexpr int ITEM_SETTING_MENU_VIBRATION = 1;
+    static constexpr int ITEM_SETTING_MENU_RESET = 2;
+    static constexpr int RECORD_SIZE = 5;
 
     static constexpr int HALL_OF_FAME_PICTURES = 50;
     static constexpr int BONUS_PICTURES = 30;

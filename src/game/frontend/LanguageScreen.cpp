@@ -31,7 +31,7 @@ void LanguageScreen::initMenuLanguageItem() {
     b->vectorArrowItem = b_.pin()->vectorArrowItem;
     listHeight = g / 2 + box.y;
     for (int i = 0; i < TOTAL_ITEM_ICON; ++i) {
-        auto item = makeButton(ctx(), s_.menu, pic, 2, normalPressed(), i,
+        auto item = makeButton(ctx(), s_.menu, pic, 2, normalPressed(), LANGUAGE_ITEM_ENGLISH + i,
                                box.x + (box.width - w) / 2, listHeight);
         item->setStrName(message(ctx(), UIMessageCodes::LAN_NAME_ENGLISH + i));
         b->menuItemOriginalPositionY.push_back(listHeight);
@@ -178,8 +178,8 @@ void LanguageScreen::release(int x, int y) {
 }
 
 void LanguageScreen::fire(MenuActor*, int id) {
-    if (id >= 0 && id < TOTAL_ITEM_ICON)
-        choose(id);
+    if (id >= LANGUAGE_ITEM_ENGLISH && id <= LANGUAGE_ITEM_ITALIAN)
+        choose(id - LANGUAGE_ITEM_ENGLISH);
     else if (id == LANG_SEL_CROSS_BUTTON_ITEM)
         choose(ctx().rms.loadLanguageIndex());
 }

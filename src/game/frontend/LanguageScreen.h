@@ -10,6 +10,13 @@
 
 class LanguageScreen : public MenuScreen {
   public:
+    // The language buttons' ids, in the order of the languages' indexes.
+    static constexpr int LANGUAGE_ITEM_ENGLISH = 0;
+    static constexpr int LANGUAGE_ITEM_RUSSIAN = 1;
+    static constexpr int LANGUAGE_ITEM_CHINESE = 2;
+    static constexpr int LANGUAGE_ITEM_FRENCH = 3;
+    static constexpr int LANGUAGE_ITEM_SPANISH = 4;
+    static constexpr int LANGUAGE_ITEM_ITALIAN = 5;
     static constexpr int TOTAL_ITEM_ICON = 6;
     static constexpr int LANG_SEL_ARROW_UP_ITEM = 101;
     static constexpr int LANG_SEL_ARROW_DOWN_ITEM = 102;

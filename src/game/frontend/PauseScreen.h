@@ -13,6 +13,7 @@ class PauseScreen : public MenuScreen {
   public:
     static constexpr int ITEM_PAUSE_MENU_RESUME = 0;
     static constexpr int ITEM_PAUSE_MENU_SOUND = 1;
+    static constexpr int ITEM_PAUSE_MENU_VIBRATION = 2;  // no button carries it
     static constexpr int ITEM_PAUSE_MENU_QUIT_TO_MENU = 3;
     static constexpr int ITEM_PAUSE_MENU_BGSOUND = 4;
     static constexpr int ITEM_PAUSE_MENU_REPLAY = 5;

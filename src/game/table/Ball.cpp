@@ -54,7 +54,7 @@ Ball::Ball(GameContext& ctx) : ctx_(&ctx), tuning_(BallTuning::of(ctx.constants)
 }
 
 void Ball::reInit() {
-    if (ctx_) ballImage_ = ctx_->res.getImage(ResManager::IMAGE_BALL);
+    if (ctx_) ballImage = ctx_->res.getImage(ResManager::IMAGE_BALL);
 }
 
 int Ball::getAngleFromRadians(int radiansFP) {
@@ -121,9 +121,10 @@ Ball::Window Ball::sourceWindow() const {
 }
 
 void Ball::renderer() {
-    if (ctx_ == nullptr || ballImage_ == nullptr) return;
-    const Window w = sourceWindow();
-    ctx_->graphics.drawImage(*ballImage_, xBall, yBall, platform::Rect{w.x, w.y, w.w, w.h});
+    if (ctx_ == nullptr || ballImage == nullptr) return;
+    sourceRect = sourceWindow();
+    const Window& w = sourceRect;
+    ctx_->graphics.drawImage(*ballImage, xBall, yBall, platform::Rect{w.x, w.y, w.w, w.h});
 }
 
 bool Ball::isBallInGlass(const Cup& cup) const {

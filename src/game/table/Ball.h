@@ -47,8 +47,8 @@ class Ball : public GameObject {
     void reInit() override;
     void renderer() override;
     void cycle(int ms) override;
-    void free() override { ballImage_ = nullptr; }
-    void destroy() override { ballImage_ = nullptr; }
+    void free() override { ballImage = nullptr; }
+    void destroy() override { ballImage = nullptr; }
 
     void setBallDiameter(int d) {
         ballDiameter = d;
@@ -86,6 +86,8 @@ class Ball : public GameObject {
     int ballDiameter = 31;
     double ballDiameterFP = 31;
     int direction = 0;
+    // The strip window of the last draw.
+    Window sourceRect{0, 0, 0, 0};
 
   private:
     static const std::array<double, 360>& lookupCosFP();
@@ -93,5 +95,5 @@ class Ball : public GameObject {
 
     GameContext* ctx_ = nullptr;  // none for a ball that only flies
     BallTuning tuning_;
-    const platform::Bitmap* ballImage_ = nullptr;
+    const platform::Bitmap* ballImage = nullptr;
 };
