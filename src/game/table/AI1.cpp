@@ -68,15 +68,15 @@ void AI1::reInit() {
     for (Cup& cup : cups) {
         if (cup.cupType != Cup::CUP_VM_GOLDEN) cup.image = imgCup;
     }
-    soberCupImage_ = ctx_.res.getImage(ResManager::POWER_SOBER_SHOT_IMAGE);
-    oneMoreShotImage_ = ctx_.res.getImage(ResManager::POWER_ONE_SHOT_IMAGE);
-    spiketUpImage_ = ctx_.res.getImage(ResManager::POWER_SPIKED_UP_IMAGE);
+    soberCupImage = ctx_.res.getImage(ResManager::POWER_SOBER_SHOT_IMAGE);
+    oneMoreShotImage = ctx_.res.getImage(ResManager::POWER_ONE_SHOT_IMAGE);
+    spiketUpImage = ctx_.res.getImage(ResManager::POWER_SPIKED_UP_IMAGE);
     const int zone = gameWorld.zone();
-    aiImage_ = ctx_.res.getImage(zone == 1   ? ResManager::AI_CHARACTER_LEVEL_1
-                                 : zone == 2 ? ResManager::AI_CHARACTER_LEVEL_2
-                                             : ResManager::AI_CHARACTER_LEVEL_3);
+    aiImage = ctx_.res.getImage(zone == 1   ? ResManager::AI_CHARACTER_LEVEL_1
+                                : zone == 2 ? ResManager::AI_CHARACTER_LEVEL_2
+                                            : ResManager::AI_CHARACTER_LEVEL_3);
     if (aiSprite) {
-        for (int s = 0; s < 3; ++s) aiSprite->reInitFrames(s, aiImage_);
+        for (int s = 0; s < 3; ++s) aiSprite->reInitFrames(s, aiImage);
     }
     ball->reInit();
 }
@@ -112,11 +112,11 @@ void AI1::aiAnimation() {
                                          : zone == 2 ? c.AI2_COLUMNS
                                                      : c.AI3_COLUMNS);
     const int rows = static_cast<int>(zone == 1 ? c.AI1_ROWS : zone == 2 ? c.AI2_ROWS : c.AI3_ROWS);
-    const int frameW = aiImage_ && columns > 0 ? aiImage_->width() / columns : 0;
-    const int frameH = aiImage_ && rows > 0 ? aiImage_->height() / rows : 0;
+    const int frameW = aiImage && columns > 0 ? aiImage->width() / columns : 0;
+    const int frameH = aiImage && rows > 0 ? aiImage->height() / rows : 0;
     auto set = std::make_shared<ImageSet>(3);
     for (const CharacterState& s : characterStates()) {
-        set->addState(aiImage_, std::vector<int>(s.durations.begin(), s.durations.end()),
+        set->addState(aiImage, std::vector<int>(s.durations.begin(), s.durations.end()),
                       std::vector<int>(10, frameW), std::vector<int>(10, frameH), s.sequence);
     }
     aiSprite = std::make_unique<Sprite1>(ctx_.platform, set, STATE_SPRITE_AI_WAIT);
@@ -274,7 +274,7 @@ void AI1::cycleDrink(int ms) {
 void AI1::free() {
     imgCup = nullptr;
     for (Cup& cup : cups) cup.image = nullptr;
-    soberCupImage_ = oneMoreShotImage_ = spiketUpImage_ = nullptr;
+    soberCupImage = oneMoreShotImage = spiketUpImage = nullptr;
 }
 
 void AI1::destroy() {
@@ -285,11 +285,11 @@ void AI1::destroy() {
 const platform::Bitmap* AI1::powerPicture(int power) const {
     switch (power) {
         case Cup::POWER_SOBER_CUP:
-            return soberCupImage_;
+            return soberCupImage;
         case Cup::POWER_ONE_MORE_SHOT:
-            return oneMoreShotImage_;
+            return oneMoreShotImage;
         case Cup::POWER_SPIKED_UP:
-            return spiketUpImage_;
+            return spiketUpImage;
         default:
             return nullptr;
     }

@@ -70,8 +70,8 @@ class AI1 : public Actor {
 
     Player& player_;
     int fluff_ = 0;
-    const platform::Bitmap* aiImage_ = nullptr;
-    const platform::Bitmap* soberCupImage_ = nullptr;
-    const platform::Bitmap* oneMoreShotImage_ = nullptr;
-    const platform::Bitmap* spiketUpImage_ = nullptr;
+    const platform::Bitmap* aiImage = nullptr;
+    const platform::Bitmap* soberCupImage = nullptr;
+    const platform::Bitmap* oneMoreShotImage = nullptr;
+    const platform::Bitmap* spiketUpImage = nullptr;
 };
