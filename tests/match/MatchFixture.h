@@ -67,21 +67,13 @@ inline BarSizes barSizesFor(Profile p) {
             static_cast<int>(std::lround(64 * scale)), powH, scale};
 }
 
-// A picture a test wants at a size and colour of its own, by file name.
-struct TestPicture {
-    int width, height;
-    uint32_t argb = 0xFF808080u;
-};
-using TestPictures = std::map<std::string, TestPicture>;
-
-// Writes a one-pixel picture for every general and brand image, the bars at
-// their sizes and `own` as given, into the folder the registry reads.
-inline std::filesystem::path withPictures(std::filesystem::path dir, Profile p,
-                                          const TestPictures& own = {}) {
+// Writes a one-pixel picture for every general and brand image, and the bars
+// at their sizes, into the folder the registry reads.
+inline std::filesystem::path withPictures(std::filesystem::path dir, Profile p) {
     const auto folder = dir / "storage" / "Res1";
     std::filesystem::create_directories(folder);
     const BarSizes bars = barSizesFor(p);
-    TestPictures sizes{
+    std::map<std::string, std::pair<int, int>> sizes{
         {"direction_bar.png", {bars.directionWidth, bars.directionHeight}},
         {"fill_direction_bar.png", {bars.directionWidth, bars.directionHeight}},
         {"velocity_bar.png", {bars.powerWidth, bars.powerHeight}},
@@ -93,15 +85,13 @@ inline std::filesystem::path withPictures(std::filesystem::path dir, Profile p,
     for (const char* box :
          {"manager_playerIntro1.png", "manager_playerIntro2.png", "manager_playerIntro3.png"})
         sizes[box] = {introBoxW, introBoxH};
-    for (const auto& [name, picture] : own) sizes[name] = picture;
     auto write = [&](const std::string& name) {
         if (name.empty()) return;
         const auto path = folder / name;
         std::filesystem::create_directories(path.parent_path());
         const auto it = sizes.find(std::filesystem::path(name).filename().string());
-        const TestPicture picture = it == sizes.end() ? TestPicture{1, 1} : it->second;
-        platform::Bitmap(picture.width, picture.height, picture.argb)
-            .savePng(path.string().c_str());
+        const auto [w, h] = it == sizes.end() ? std::pair{1, 1} : it->second;
+        platform::Bitmap(w, h, 0xFF808080u).savePng(path.string().c_str());
     };
     for (int id = 0; id < ResManager::GENERAL_IMAGE_COUNT; ++id) {
         write(std::string(ResManager::generalFileName(id)));

@@ -516,10 +516,13 @@ TEST(ResultScreen, ThePanelAndTheZoneCompletePictureAreCentredOnTheScreen) {
         const int titleW = static_cast<int>(makeConstants(p, 1, 1).CANVAS_WIDTH) - 40;
         for (int level : {4, 5}) {
             SCOPED_TRACE(level);
-            MatchRun run(p, 1,
-                         withPictures(freshTestFolder("match"), p,
-                                      {{"stats.png", {PANEL_W, PANEL_H, PANEL}},
-                                       {"stats_5_english.png", {titleW, TITLE_H, TITLE}}}));
+            const auto folder = withPictures(freshTestFolder("result"), p);
+            const auto res1 = folder / "storage" / "Res1";
+            platform::Bitmap(PANEL_W, PANEL_H, PANEL)
+                .savePng((res1 / "stats.png").string().c_str());
+            platform::Bitmap(titleW, TITLE_H, TITLE)
+                .savePng((res1 / "stats_5_english.png").string().c_str());
+            MatchRun run(p, 1, folder);
             Gameworld& w = run.world;
             const Constants& c = run.t.constants;
             w.gameLevel = level;
