@@ -346,6 +346,43 @@ TEST_P(Layout, HelpBottomRowTextsClearThePageDots) {
     }
 }
 
+// A number `key`=... of a picture's line in an art manifest.
+double manifestValue(const std::string& manifest, const std::string& picture,
+                     const std::string& key) {
+    std::ifstream in(std::string(FROTH_SOURCE_DIR) + "/art/" + manifest);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(picture + " ", 0) != 0) continue;
+        const auto at = line.find(" " + key + "=");
+        if (at != std::string::npos) return std::stod(line.substr(at + key.size() + 2));
+    }
+    ADD_FAILURE() << picture << " has no " << key << " in " << manifest;
+    return 0;
+}
+
+// The Hall of Fame welcome: in every language the tap-to-continue hint,
+// right-aligned, lies inside the small panel the backdrop draws for it.
+TEST_P(Layout, WelcomeHintStaysInsideItsPanel) {
+    auto& c = rig->constants;
+    Picture backdrop = rig->res.getImage(ResManager::HALL_OF_FAME_WELCOME_IMAGE);
+    const double w = backdrop->width();
+    const double left = c.CANVAS_HALF_WIDTH - w / 2;
+    const double tbx = manifestValue("people/manifest.txt", "hofWelcomeBg.jpg", "tbx");
+    const double tbw = manifestValue("people/manifest.txt", "hofWelcomeBg.jpg", "tbw");
+    // Inside the panel's outline, which is 0.4 % of the picture wide.
+    const double inner = 0.01 * w;
+    const double panelLeft = left + tbx * w + inner;
+    const double panelRight = left + (tbx + tbw) * w - inner;
+    const int size = I(c.TAP_TO_CONTINUE_FONT_SIZE);
+    const int end = I(c.HOF_WELCOME_TAP_TO_CONT_X);
+    EXPECT_LE(end, panelRight);
+    for (int l = 0; l < Locale::LANGUAGE_COUNT; ++l) {
+        const std::string file(Locale::tableFile(l));
+        const int width =
+            rig->systemFont.getStringWidth(tableText(file, UIMessageCodes::TAP_TO_CONTINUE), size);
+        EXPECT_GE(end - width, panelLeft) << file << ": from " << end - width << " to " << end;
+    }
+}
+
 std::string profileName(const ::testing::TestParamInfo<Profile>& info) {
     const char* names[] = {"P1280x752", "P1280x720", "P1280x800",  "P960x540",
                            "P1024x552", "P800x480",  "P1920x1080", "P1024x600"};
