@@ -164,7 +164,8 @@ DesktopPlatform::Impl::Impl(const DesktopOptions& options) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) {
         SDL_DisplayMode mode;
-        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) stage = {mode.w, mode.h};
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
+            stage = nearestShape({mode.w, mode.h}, options.fullscreenSizes);
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     auto openWindow = [&] {
