@@ -190,7 +190,7 @@ TEST(DesktopWindow, ShowsAFrameAndTakesClicksKeysAndFocus) {
     EXPECT_LT(took, 20s);
 }
 
-// Presents one colour until the screen has been looked at in two corners.
+// Presents one colour and, a second in, looks at two corners of the screen.
 class Corners : public platform::StageListener {
   public:
     Corners(platform::DesktopPlatform& p, std::string display, fs::path folder,
@@ -201,7 +201,7 @@ class Corners : public platform::StageListener {
           canvas_(canvas.width, canvas.height, 0xFF20A040) {}
     void onEnterFrame() override {
         p_.present(canvas_);
-        if (++frames_ == 5) {
+        if (++frames_ == 60) {
             auto pixel = [&](const char* at, const char* file) {
                 return "import -window root -crop 1x1+" + std::string(at) + " txt:- > " +
                        (folder_ / file).string() + "; ";
