@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "android_google_singleapk/android_google_singleapk.h"
+#include "constants/Profile.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/services/Reminders.h"
 
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
     std::string screen = "1280x720";
     bool fullscreen = false;
     cli.add_option("--screen", screen, "the device's screen size, WxH (default 1280x720)");
-    cli.add_flag("--fullscreen", fullscreen, "use the whole display as the screen");
+    cli.add_flag("--fullscreen", fullscreen,
+                 "use the whole display, as the screen size whose shape is nearest its own");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -34,6 +36,14 @@ int main(int argc, char** argv) {
         platform::DesktopOptions options;
         options.screen = *size;
         options.fullscreen = fullscreen;
+        // In full screen the game takes the screen size of one of its own
+        // layouts and the window scales it to the monitor; a size for which
+        // there is no layout would take the fallback layout at the
+        // monitor's height, which leaves most of a wide monitor empty.
+        for (int p = 0; p < kProfileCount; ++p) {
+            const NamedScreen s = namedScreen(static_cast<Profile>(p));
+            options.fullscreenSizes.push_back({s.width, s.height});
+        }
         platform::DesktopPlatform desktop(options);
         android_google_singleapk application(desktop, makeGameControllers(),
                                              platform::desktopReminderArmer());

@@ -4,12 +4,6 @@
 
 namespace {
 
-// The brand notice ends close to the right edge on the smaller screens and
-// on 1920x1080, so that it starts clear of the page dots and of the About
-// screen's button labels, which share the backdrop's bottom row.
-constexpr double kNoticeEdge = 12;
-constexpr double kNoticeEdge1920 = 60;
-
 // A page box: an offset from the page picture, which is drawn shifted while
 // the box is not, so the status bar comes off its y.
 Bounds pageBox(const Derive& d, const Bounds& b, double shift) {
@@ -104,8 +98,11 @@ void HelpLayout::fill(Profile p, const Constants& c) {
     HELP_ENABLE_TUTORIAL_TEXT_Y =
         row(p, {HELP_CHECKBOX_Y + 23.0, HELP_CHECKBOX_Y + 23.0, HELP_CHECKBOX_Y + 21.0,
                 labelBelowBox, labelBelowBox, h - 15, g.MIDLET_HEIGHT - 42.0, labelBelowBox});
-    HELP_VELMORA_COPYRIGHT_TEXT_X = row(p, {w - 80, w - 80, w - 80, w - 50, w - kNoticeEdge,
-                                            w - kNoticeEdge, w - kNoticeEdge1920, w - kNoticeEdge});
+    // The brand notice ends where the label starts, mirrored, on the 1024
+    // sets, 800x480 and 1920x1080.
+    const double noticeEnd = w - HELP_ENABLE_TUTORIAL_TEXT_X;
+    HELP_VELMORA_COPYRIGHT_TEXT_X =
+        row(p, {w - 80, w - 80, w - 80, w - 50, noticeEnd, noticeEnd, noticeEnd, noticeEnd});
     HELP_CHECKBOX_TOUCH_X = row(p, {22, 22, 22, 22, 22, 30, 90, 22});
     HELP_CHECKBOX_TOUCH_Y = row(
         p, {658 + t, HELP_CHECKBOX_ARROW_Y + 0.0, HELP_CHECKBOX_Y - 15.0, 515, 563, 450, 990, 563});
@@ -113,7 +110,9 @@ void HelpLayout::fill(Profile p, const Constants& c) {
     HELP_CHECKBOX_TOUCH_H = row(p, {45, 45, 45, 45, 45, 45, 65, 45});
 
     // About: the text box is unshifted; the two buttons stand a fixed
-    // distance above its bottom edge.
+    // distance above its bottom edge. On 800x480 the box reaches down to the
+    // floor strip, so the buttons stand higher there and their white labels
+    // stay on the dark panel.
     const Bounds& about = ref.aboutBounds;
     const double aboutY1024 = 183 - s;
     aboutBounds =
@@ -124,7 +123,10 @@ void HelpLayout::fill(Profile p, const Constants& c) {
                       makeBounds(0, 125, w + 10, h - 180),
                       makeBounds(d.len(about.x), d.yCanvas(about.y), w, h - d.len(262)),
                       makeBounds(d.len(about.x), aboutY1024, w, h - d.len(262))});
-    const double aboutButtonsY = aboutBounds.y + aboutBounds.height - d.len(73 + 20);
+    const double buttonsRise = d.len(73 + 20);
+    const double aboutButtonsY =
+        aboutBounds.y + aboutBounds.height -
+        row(p, {93, 93, 93, buttonsRise, buttonsRise, 100, buttonsRise, buttonsRise});
     ABOUT_FB_ICON_X = d.x(ref.ABOUT_FB_ICON_X);
     ABOUT_FB_ICON_Y = aboutButtonsY;
     ABOUT_RATEUS_ICON_X = d.x(ref.ABOUT_RATEUS_ICON_X);

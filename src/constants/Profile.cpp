@@ -34,6 +34,11 @@ bool inRange(int v, int lo, int hi) {
 
 }  // namespace
 
+NamedScreen namedScreen(Profile p) {
+    const NamedSize& s = kNamedSizes[static_cast<std::size_t>(p)];
+    return {static_cast<int>(s.width), static_cast<int>(s.height)};
+}
+
 Profile chooseProfile(int width, int height) {
     if (isSize(width, height, 1280, 720)) return Profile::P1280x720;
     if (isSize(width, height, 1280, 752)) return Profile::P1280x752;

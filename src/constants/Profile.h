@@ -44,6 +44,14 @@ inline Bounds makeBounds(double x, double y, double width, double height) {
     return Bounds(x, y, width, height);
 }
 
+// The screen size a profile is named for, which is also the canvas bitmap it
+// is laid out for (the fallback's at 800 rows).
+struct NamedScreen {
+    int width;
+    int height;
+};
+NamedScreen namedScreen(Profile p);
+
 // The profile choice of the shell: five exact sizes in either orientation, a
 // range for tablets near 1024x600, and the 1280x800 layout (which follows the
 // real screen height) for every other size.

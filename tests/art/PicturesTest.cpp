@@ -336,4 +336,36 @@ TEST(Pictures, TutorialBoxLiesUnderItsTick) {
     }
 }
 
+// The zone-complete picture is centred on the screen and the score line is
+// written over it at the top: on every profile the ribbon's highest point
+// (in the picture's middle column) lies below the score line's letters,
+// whose descent reaches a quarter of the text size below the baseline.
+TEST(Pictures, ZoneCompleteRibbonStaysBelowTheScoreLine) {
+    REQUIRE_BAKED();
+    for (Profile p : kProfiles) {
+        const Constants c = constantsOf(p);
+        const std::string set = setOf(p);
+        const double baseline =
+            c.AI_CHARATER_MARGIN_Y_LEVEL_1 - c.TITLE_SCORE_PADDING - c.STATUS_BAR_ADJ_Y;
+        const double letterBottom = baseline + c.COMBO_MSG_FONT_SIZE / 4.0;
+        for (const char* language :
+             {"english", "russian", "chinese", "french", "spanish", "italian"}) {
+            for (const char* kind : {"stats_5_", "stats_final_"}) {
+                const std::string file = std::string(kind) + language + ".png";
+                std::string error;
+                const auto picture =
+                    platform::decodeImageFile((picturesDir(set) / file).string(), error);
+                ASSERT_TRUE(picture) << set << " " << file << ": " << error;
+                const int middle = picture->width() / 2;
+                int top = 0;
+                while (top < picture->height() &&
+                       (picture->pixels()[top * picture->width() + middle] >> 24) == 0)
+                    ++top;
+                const int drawnTop = (c.MIDLET_HEIGHT - picture->height()) / 2 + top;
+                EXPECT_GT(drawnTop, letterBottom) << int(p) << " " << file;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -6,8 +6,13 @@
 // frame. Skipped when the build has not baked the pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "MenuFixture.h"
@@ -20,6 +25,8 @@
 #include "game/frontend/PauseScreen.h"
 #include "game/frontend/ZoneSelectScreen.h"
 #include "interfaces/CanvasShared.h"
+#include "locale/Locale.h"
+#include "locale/UIMessageCodes.h"
 #include "menu/MenuItem.h"
 #include "menu/ScrollingItemContainer.h"
 #include "platform/Bitmap.h"
@@ -238,6 +245,141 @@ TEST_P(Layout, EveryLanguageCanBeScrolledToAndPicked) {
         rig->tap(button->getX() + button->getWidth() / 2, button->getY() + button->getHeight() / 2);
         EXPECT_EQ(rig->screen(), GameMenu::STATE_MAIN_MENU);
         EXPECT_EQ(rig->rms.loadLanguageIndex(), lang);
+    }
+}
+
+// The value of text `id` in the text table `file` of the source tree.
+std::string tableText(const std::string& file, int id) {
+    std::ifstream in(std::string(FROTH_SOURCE_DIR) + "/data/lang/" + file);
+    std::string line;
+    for (int i = 0; i <= id && std::getline(in, line); ++i) {
+    }
+    line = line.substr(line.find('=') + 1);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+// WCAG relative luminance of an opaque pixel.
+double luminance(uint32_t argb) {
+    auto channel = [](uint32_t v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel((argb >> 16) & 0xFF) + 0.7152 * channel((argb >> 8) & 0xFF) +
+           0.0722 * channel(argb & 0xFF);
+}
+
+// The About screen's white button labels, in the widest wording of the six
+// languages, lie on backdrop dark enough for white text (contrast 4.5:1)
+// wherever their letters may reach. The backdrop is the screen drawn with
+// the labels left empty.
+TEST_P(Layout, AboutLabelsStandOnADarkBackdrop) {
+    auto& c = rig->constants;
+    const int size = I(c.ABOUT_DRAW_WRAPPED_STRING_FONT_SIZE);
+    const int ids[] = {UIMessageCodes::ABOUT_LIKEUS_TEXT, UIMessageCodes::ABOUT_REVIEW_US_TEXT};
+    int widest[2] = {0, 0};
+    const auto lang = rig->folder / "app" / "data" / "lang";
+    for (int l = 0; l < Locale::LANGUAGE_COUNT; ++l) {
+        const std::string file(Locale::tableFile(l));
+        for (int k = 0; k < 2; ++k)
+            widest[k] =
+                std::max(widest[k], rig->systemFont.getStringWidth(tableText(file, ids[k]), size));
+        // The same table with both labels empty.
+        std::ifstream in(lang / file, std::ios::binary);
+        std::stringstream all;
+        all << in.rdbuf();
+        in.close();
+        std::istringstream lines(all.str());
+        std::ofstream out(lang / file, std::ios::binary);
+        std::string line;
+        for (int id = 0; std::getline(lines, line); ++id)
+            out << (id == ids[0] || id == ids[1] ? std::to_string(id) + "=\r" : line) << "\n";
+    }
+    rig->locale.init();
+    rig->menu->setScreenState(GameMenu::STATE_ABOUT);
+    rig->frame();
+    const platform::Bitmap& canvas = rig->graphics.canvas();
+    const int buttonIds[] = {MainMenuScreen::ITEM_MAIN_MENU_FACEBOOK,
+                             MainMenuScreen::ITEM_MAIN_MENU_RATEUS};
+    for (int k = 0; k < 2; ++k) {
+        const auto buttons = rig->menu->liveButtons();
+        const auto it = std::find_if(buttons.begin(), buttons.end(),
+                                     [&](const auto& b) { return b.id == buttonIds[k]; });
+        ASSERT_NE(it, buttons.end());
+        const Bounds& b = it->bounds;
+        const int centre = b.x + b.width / 2;
+        const int baseline =
+            b.y + b.height + I(c.ABOUT_LIKEUS_TEXT_PADDING) - I(c.STATUS_BAR_ADJ_Y);
+        double worst = 0;
+        int worstX = 0, worstY = 0;
+        for (int y = baseline - size * 3 / 4; y <= baseline + size / 4; ++y)
+            for (int x = centre - widest[k] / 2; x <= centre + widest[k] / 2; ++x) {
+                const double l = luminance(canvas.pixelAt(x, y));
+                if (l > worst) std::tie(worst, worstX, worstY) = std::tuple(l, x, y);
+            }
+        EXPECT_GE(1.05 / (worst + 0.05), 4.5)
+            << "label " << k << ": white on the backdrop at " << worstX << "," << worstY;
+    }
+}
+
+// The help screen's bottom row: in every language the tutorial label ends
+// left of the page dots and the brand notice starts right of them.
+TEST_P(Layout, HelpBottomRowTextsClearThePageDots) {
+    auto& c = rig->constants;
+    const int size = I(c.HELP_ENABLE_TUTORIAL_TEXT_SIZE);
+    Picture dot = rig->res.getImage(ResManager::HELP_PAGE_INDICATOR_NORMAL);
+    Picture highlight = rig->res.getImage(ResManager::HELP_PAGE_INDICATOR_HIGHLIGHTER);
+    const int firstDot = I(c.HELP_PAGE_INDICATOR_NORMAL_START_X);
+    const int lastDotEnd =
+        std::max(firstDot + 3 * I(c.HELP_PAGE_INDICATOR_NORMAL_X_PADDING) + dot->width(),
+                 c.HELP_PAGE_INDICATOR_HIGHLIGHTER_X[3] + highlight->width());
+    for (int l = 0; l < Locale::LANGUAGE_COUNT; ++l) {
+        const std::string file(Locale::tableFile(l));
+        const int label = rig->systemFont.getStringWidth(
+            tableText(file, UIMessageCodes::ENABLE_TUTORIAL_TEXT), size);
+        const int notice = rig->systemFont.getStringWidth(
+            tableText(file, UIMessageCodes::VELMORA_COPYRIGHT_TEXT), size);
+        EXPECT_LT(I(c.HELP_ENABLE_TUTORIAL_TEXT_X) + label, firstDot) << file << ": the label";
+        EXPECT_GT(I(c.HELP_VELMORA_COPYRIGHT_TEXT_X) - notice, lastDotEnd)
+            << file << ": the notice";
+        EXPECT_LE(I(c.HELP_VELMORA_COPYRIGHT_TEXT_X), I(c.CANVAS_WIDTH));
+    }
+}
+
+// A number `key`=... of a picture's line in an art manifest.
+double manifestValue(const std::string& manifest, const std::string& picture,
+                     const std::string& key) {
+    std::ifstream in(std::string(FROTH_SOURCE_DIR) + "/art/" + manifest);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(picture + " ", 0) != 0) continue;
+        const auto at = line.find(" " + key + "=");
+        if (at != std::string::npos) return std::stod(line.substr(at + key.size() + 2));
+    }
+    ADD_FAILURE() << picture << " has no " << key << " in " << manifest;
+    return 0;
+}
+
+// The Hall of Fame welcome: in every language the tap-to-continue hint,
+// right-aligned, lies inside the small panel the backdrop draws for it.
+TEST_P(Layout, WelcomeHintStaysInsideItsPanel) {
+    auto& c = rig->constants;
+    Picture backdrop = rig->res.getImage(ResManager::HALL_OF_FAME_WELCOME_IMAGE);
+    const double w = backdrop->width();
+    const double left = c.CANVAS_HALF_WIDTH - w / 2;
+    const double tbx = manifestValue("people/manifest.txt", "hofWelcomeBg.jpg", "tbx");
+    const double tbw = manifestValue("people/manifest.txt", "hofWelcomeBg.jpg", "tbw");
+    // Inside the panel's outline, which is 0.4 % of the picture wide.
+    const double inner = 0.01 * w;
+    const double panelLeft = left + tbx * w + inner;
+    const double panelRight = left + (tbx + tbw) * w - inner;
+    const int size = I(c.TAP_TO_CONTINUE_FONT_SIZE);
+    const int end = I(c.HOF_WELCOME_TAP_TO_CONT_X);
+    EXPECT_LE(end, panelRight);
+    for (int l = 0; l < Locale::LANGUAGE_COUNT; ++l) {
+        const std::string file(Locale::tableFile(l));
+        const int width =
+            rig->systemFont.getStringWidth(tableText(file, UIMessageCodes::TAP_TO_CONTINUE), size);
+        EXPECT_GE(end - width, panelLeft) << file << ": from " << end - width << " to " << end;
     }
 }
 

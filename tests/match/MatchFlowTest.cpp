@@ -502,6 +502,68 @@ TEST_F(Flow, TheLastLevelsResultHasNoNext) {
     EXPECT_EQ(w.vectorPatterns_Stage_Three.size(), 4u);
 }
 
+// The result panel and the zone-complete picture are centred on the canvas
+// bitmap, like the buttons and rows laid over them: on the sets with a
+// status bar the design space's middle lies lower, and the panel would
+// stand half a status bar too low, its button row off its bottom band.
+TEST(ResultScreen, ThePanelAndTheZoneCompletePictureAreCentredOnTheScreen) {
+    constexpr uint32_t PANEL = 0xFF2050C0u;
+    constexpr uint32_t TITLE = 0xFFC05020u;
+    constexpr int PANEL_W = 600, PANEL_H = 400, TITLE_H = 100;
+    for (Profile p :
+         {Profile::P1280x752, Profile::P1024x552, Profile::P1280x720, Profile::P1920x1080}) {
+        SCOPED_TRACE(static_cast<int>(p));
+        const int titleW = static_cast<int>(makeConstants(p, 1, 1).CANVAS_WIDTH) - 40;
+        for (int level : {4, 5}) {
+            SCOPED_TRACE(level);
+            const auto folder = withPictures(freshTestFolder("result"), p);
+            const auto res1 = folder / "storage" / "Res1";
+            platform::Bitmap(PANEL_W, PANEL_H, PANEL)
+                .savePng((res1 / "stats.png").string().c_str());
+            platform::Bitmap(titleW, TITLE_H, TITLE)
+                .savePng((res1 / "stats_5_english.png").string().c_str());
+            MatchRun run(p, 1, folder);
+            Gameworld& w = run.world;
+            const Constants& c = run.t.constants;
+            w.gameLevel = level;
+            w.isReplay = true;  // no intro
+            w.init();
+            run.host.lastSaved = run.t.platform.currentTimeMillis();
+            ASSERT_TRUE(run.runUntil([&] { return w.state == MatchFields::STATE_CURSOR_MOVE; }));
+            for (Cup& cup : w.ai()->cups) cup.outSide = true;
+            w.user()->numberOfCups = 0;
+            w.timeStateChanged = run.t.platform.currentTimeMillis();
+            w.state = MatchFields::STATE_AI_CURSOR_MOVE;
+            ASSERT_TRUE(run.runUntil([&] { return w.state != MatchFields::STATE_AI_CURSOR_MOVE; }));
+            for (int i = 0; i < 10 && w.state != MatchFields::STATE_LEVEL_OVER; ++i) {
+                run.tap(3, 3);  // through the alerts and the won picture
+                run.frame();
+            }
+            ASSERT_EQ(w.state, MatchFields::STATE_LEVEL_OVER);
+            run.frame();
+            const platform::Bitmap& canvas = run.t.graphics.canvas();
+            auto at = [&](int x, int y) { return canvas.pixels()[y * canvas.width() + x]; };
+            // A picture of height h drawn from canvas row `top` in column x.
+            auto spans = [&](uint32_t colour, int x, int top, int h) {
+                return at(x, top - 1) != colour && at(x, top) == colour &&
+                       at(x, top + h - 1) == colour && at(x, top + h) != colour;
+            };
+            if (level == 5) {
+                EXPECT_TRUE(
+                    spans(TITLE, c.MIDLET_WIDTH - 22, (c.MIDLET_HEIGHT - TITLE_H) / 2, TITLE_H));
+                continue;
+            }
+            const int panelTop = (c.MIDLET_HEIGHT - PANEL_H) / 2;
+            EXPECT_TRUE(spans(PANEL, (c.MIDLET_WIDTH - PANEL_W) / 2 + 2, panelTop, PANEL_H));
+            // The button row's centre line lies 14 px (25 on 1920x1080)
+            // above the panel's bottom edge, as drawn.
+            const MenuItem* next = w.result().nextButton();
+            const double drawnCentre = next->getY() - c.STATUS_BAR_ADJ_Y + next->getHeight() / 2.0;
+            EXPECT_NEAR(panelTop + PANEL_H - drawnCentre, p == Profile::P1920x1080 ? 25 : 14, 1);
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

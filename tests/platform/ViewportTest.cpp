@@ -3,6 +3,7 @@
 #include "platform/common/Viewport.h"
 
 using platform::fitStage;
+using platform::nearestShape;
 using platform::ScreenSize;
 using platform::windowToStage;
 
@@ -57,6 +58,30 @@ TEST(Viewport, MapsPointersBackToTheStage) {
         EXPECT_EQ(p.x, c.x) << c.name;
         EXPECT_EQ(p.y, c.y) << c.name;
     }
+}
+
+// Full screen takes the listed size nearest the monitor's shape, the
+// largest of equal shapes.
+TEST(Viewport, FullScreenTakesTheListedSizeOfTheNearestShape) {
+    const std::vector<ScreenSize> listed = {{1280, 752}, {1280, 720}, {1280, 800},  {960, 540},
+                                            {1024, 552}, {800, 480},  {1920, 1080}, {1024, 600}};
+    struct Case {
+        ScreenSize display;
+        int w, h;
+    };
+    const Case cases[] = {
+        {{2560, 1440}, 1920, 1080},  // 16:9: three listed sizes, the largest
+        {{3840, 2160}, 1920, 1080}, {{1366, 768}, 1920, 1080}, {{1920, 1200}, 1280, 800},
+        {{2560, 1600}, 1280, 800},  {{1280, 1024}, 1280, 800}, {{2560, 1080}, 1024, 552},
+        {{1024, 600}, 1024, 600},   {{1280, 752}, 1280, 752},  {{800, 480}, 800, 480},
+    };
+    for (const Case& c : cases) {
+        const ScreenSize s = nearestShape(c.display, listed);
+        EXPECT_EQ(s.width, c.w) << c.display.width << "x" << c.display.height;
+        EXPECT_EQ(s.height, c.h) << c.display.width << "x" << c.display.height;
+    }
+    // Nothing to choose from: the display itself.
+    EXPECT_EQ(nearestShape({2560, 1440}, {}).width, 2560);
 }
 
 }  // namespace

@@ -41,15 +41,15 @@ std::string slurp(const fs::path& p) {
 // An X server of our own on a free display number, stopped by its pid.
 class Xvfb {
   public:
-    Xvfb() {
+    explicit Xvfb(const std::string& screen = "1280x720") {
         for (int n = 91; n < 160 && display_.empty(); ++n) {
             const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
             const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
             if (fs::exists(socket) || fs::exists(lock)) continue;
             const fs::path pidFile = dir_ / "pid";
-            const std::string cmd =
-                "Xvfb :" + std::to_string(n) + " -screen 0 1280x720x24 -nolisten tcp >" +
-                (dir_ / "log").string() + " 2>&1 & echo $! >" + pidFile.string();
+            const std::string cmd = "Xvfb :" + std::to_string(n) + " -screen 0 " + screen +
+                                    "x24 -nolisten tcp >" + (dir_ / "log").string() +
+                                    " 2>&1 & echo $! >" + pidFile.string();
             if (std::system(cmd.c_str()) != 0) continue;
             pid_ = slurp(pidFile);
             while (!pid_.empty() && (pid_.back() == '\n' || pid_.back() == ' ')) pid_.pop_back();
@@ -188,6 +188,73 @@ TEST(DesktopWindow, ShowsAFrameAndTakesClicksKeysAndFocus) {
     const std::string bar = slurp(scratch / "bar.txt");
     EXPECT_NE(bar.find("#000000"), std::string::npos) << bar;
     EXPECT_LT(took, 20s);
+}
+
+// Presents one colour and, a second in, looks at two corners of the screen.
+class Corners : public platform::StageListener {
+  public:
+    Corners(platform::DesktopPlatform& p, std::string display, fs::path folder,
+            platform::ScreenSize canvas)
+        : p_(p),
+          display_(std::move(display)),
+          folder_(std::move(folder)),
+          canvas_(canvas.width, canvas.height, 0xFF20A040) {}
+    void onEnterFrame() override {
+        p_.present(canvas_);
+        if (++frames_ == 60) {
+            auto pixel = [&](const char* at, const char* file) {
+                return "import -window root -crop 1x1+" + std::string(at) + " txt:- > " +
+                       (folder_ / file).string() + "; ";
+            };
+            std::system(("(export DISPLAY=" + display_ + "; " + pixel("2+2", "top.txt") +
+                         pixel("2557+1437", "bottom.txt") + ") >/dev/null 2>&1")
+                            .c_str());
+            p_.exit(0);
+        }
+    }
+    void onPointerDown(int, int) override {}
+    void onPointerUp(int, int) override {}
+    void onPointerMove(int, int) override {}
+    void onKeyDown(int) override {}
+    void onKeyUp(int) override {}
+    void onActivate() override {}
+    void onDeactivate() override {}
+
+  private:
+    platform::DesktopPlatform& p_;
+    std::string display_;
+    fs::path folder_;
+    platform::Bitmap canvas_;
+    int frames_ = 0;
+};
+
+// On a 2560x1440 monitor full screen hands the game 1920x1080, the 16:9
+// layout, and the frame of that size fills the whole monitor.
+TEST(DesktopWindow, FullScreenTakesTheNearestLayoutsSizeAndFillsTheMonitor) {
+    if (!have("Xvfb") || !have("import")) GTEST_SKIP() << "Xvfb or ImageMagick is missing";
+    Xvfb x("2560x1440");
+    ASSERT_FALSE(x.display().empty()) << "could not start Xvfb";
+    setenv("DISPLAY", x.display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    platform::DesktopOptions o;
+    o.fullscreen = true;
+    o.fullscreenSizes = {{1280, 720}, {1280, 800}, {1920, 1080}, {800, 480}};
+    const ScratchFolder scratch("froth-fullscreen");
+    o.storageFolder = scratch / "storage";
+    {
+        const LeakCheckPause pause;
+        platform::DesktopPlatform p(o);
+        const platform::ScreenSize stage = p.fullScreenSize();
+        EXPECT_EQ(stage.width, 1920);
+        EXPECT_EQ(stage.height, 1080);
+        Corners corners(p, x.display(), scratch.path(), stage);
+        EXPECT_EQ(p.run(corners), 0);
+    }
+    const std::string green = "srgb(32,160,64)";
+    EXPECT_NE(slurp(scratch / "top.txt").find(green), std::string::npos)
+        << slurp(scratch / "top.txt");
+    EXPECT_NE(slurp(scratch / "bottom.txt").find(green), std::string::npos)
+        << slurp(scratch / "bottom.txt");
 }
 
 TEST(DesktopOptions, ParsesScreenSizes) {

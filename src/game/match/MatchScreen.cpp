@@ -46,6 +46,12 @@ void MatchScreen::drawCentred(const platform::Bitmap* picture) const {
                               static_cast<int>(c_.CANVAS_HALF_HEIGHT - picture->height() / 2));
 }
 
+void MatchScreen::drawOnScreenCentre(const platform::Bitmap* picture) const {
+    if (picture == nullptr) return;
+    ctx_.graphics.drawBgImage(*picture, (c_.MIDLET_WIDTH - picture->width()) / 2,
+                              (c_.MIDLET_HEIGHT - picture->height()) / 2);
+}
+
 void MatchScreen::drawImage(const platform::Bitmap* picture, int x, int y) const {
     if (picture != nullptr) ctx_.graphics.drawImage(*picture, x, y);
 }

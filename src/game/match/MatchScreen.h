@@ -35,8 +35,12 @@ class MatchScreen {
                                            double bottomY) const;
     // A message of the text table; `trimmed` drops its carriage return.
     std::string text(int id, bool trimmed = false) const;
-    // A picture centred on the canvas, unshifted (backgrounds and panels).
+    // A picture centred on the design space, unshifted (backgrounds).
     void drawCentred(const platform::Bitmap* picture) const;
+    // A full-screen picture (the result panel, a won picture) centred on the
+    // canvas bitmap, which on the sets with a status bar or a real screen
+    // height is not the design space, unshifted.
+    void drawOnScreenCentre(const platform::Bitmap* picture) const;
     // A picture through the shifted image helper; nothing when absent.
     void drawImage(const platform::Bitmap* picture, int x, int y) const;
     // One line of the embedded font (its y is shifted).

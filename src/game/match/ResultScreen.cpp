@@ -89,8 +89,9 @@ std::vector<MenuItem*> ResultScreen::shownButtons() const {
 }
 
 void ResultScreen::draw() {
-    drawCentred(statsScreen_);
-    if (isFifthLevel()) drawCentred(statsScreenText_);
+    // The panel and its buttons and rows all follow the canvas bitmap.
+    drawOnScreenCentre(statsScreen_);
+    if (isFifthLevel()) drawOnScreenCentre(statsScreenText_);
     if (gameStatisticsPageText_) gameStatisticsPageText_->renderer(ctx_.graphics.canvas());
     for (MenuItem* b : shownButtons()) b->renderer();
     if (isFifthLevel() && statsScreen_) {

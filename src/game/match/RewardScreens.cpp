@@ -54,9 +54,7 @@ void RewardScreens::getLatestUnlockedBonusImg() {
 
 void RewardScreens::drawOnBlack(const platform::Bitmap* picture) {
     ctx_.graphics.transparencyRect(OPAQUE_BLACK, 0, 0, c_.MIDLET_WIDTH, c_.MIDLET_HEIGHT);
-    if (picture == nullptr) return;
-    ctx_.graphics.drawBgImage(*picture, (c_.MIDLET_WIDTH - picture->width()) / 2,
-                              (c_.MIDLET_HEIGHT - picture->height()) / 2);
+    drawOnScreenCentre(picture);
 }
 
 void RewardScreens::drawNewPicture() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 namespace platform {
 
@@ -12,6 +14,27 @@ Viewport fitStage(ScreenSize stage, int drawableW, int drawableH) {
     const int w = std::min(drawableW, static_cast<int>(std::lround(stage.width * scale)));
     const int h = std::min(drawableH, static_cast<int>(std::lround(stage.height * scale)));
     return {(drawableW - w) / 2, (drawableH - h) / 2, w, h, scale};
+}
+
+ScreenSize nearestShape(ScreenSize display, const std::vector<ScreenSize>& sizes) {
+    if (display.width <= 0 || display.height <= 0) return sizes.empty() ? display : sizes.front();
+    // |w / h - W / H| = |w H - W h| / (h H), compared across two sizes in
+    // whole numbers so that equal shapes (16:9 at any size) tie exactly.
+    auto gap = [&](ScreenSize s) {
+        return std::llabs(int64_t{s.width} * display.height - int64_t{display.width} * s.height);
+    };
+    const ScreenSize* best = nullptr;
+    for (const ScreenSize& s : sizes) {
+        if (s.width <= 0 || s.height <= 0) continue;
+        if (best == nullptr) {
+            best = &s;
+            continue;
+        }
+        const int64_t nearer = gap(s) * best->height - gap(*best) * s.height;
+        const bool larger = int64_t{s.width} * s.height > int64_t{best->width} * best->height;
+        if (nearer < 0 || (nearer == 0 && larger)) best = &s;
+    }
+    return best ? *best : display;
 }
 
 StagePoint windowToStage(double px, double py, ScreenSize windowPoints, const Viewport& viewport,

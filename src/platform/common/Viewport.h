@@ -2,6 +2,8 @@
 // Fitting the stage into a window: the largest rectangle of the stage's
 // aspect that fits the window's drawable pixels, centred, black around it.
 // Pointer positions come back through the same rectangle.
+#include <vector>
+
 #include "platform/Platform.h"
 
 namespace platform {
@@ -17,6 +19,11 @@ struct Viewport {
 // `drawableW` x `drawableH`: the window's size in pixels (larger than its
 // size in points on a HiDPI screen).
 Viewport fitStage(ScreenSize stage, int drawableW, int drawableH);
+
+// Of `sizes`, the one whose shape (width / height) is nearest the display's,
+// the largest of them when two are as near; the display itself when there
+// is none to choose from.
+ScreenSize nearestShape(ScreenSize display, const std::vector<ScreenSize>& sizes);
 
 struct StagePoint {
     int x = 0;

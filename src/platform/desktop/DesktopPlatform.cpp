@@ -161,15 +161,22 @@ DesktopPlatform::Impl::Impl(const DesktopOptions& options) {
         throw noDisplay("no X11 or Wayland display");
     }
     stage = options.screen;
+    ScreenSize windowSize = stage;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) {
         SDL_DisplayMode mode;
-        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) stage = {mode.w, mode.h};
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+            stage = nearestShape({mode.w, mode.h}, options.fullscreenSizes);
+            // The window covers the display even where no window manager
+            // makes it full-screen, so that the frame is scaled to fill it.
+            windowSize = {mode.w, mode.h};
+        }
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     auto openWindow = [&] {
-        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, stage.width, stage.height, flags);
+        window =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             windowSize.width, windowSize.height, flags);
         if (window) return;
         const std::string why = sdlError("cannot open the window");
         SDL_Quit();

@@ -1,9 +1,10 @@
 #pragma once
 // The platform on a desktop computer, over SDL2. The window stands for the
 // device's screen: its size at start is the screen size the game lays itself
-// out for. Each finished frame is shown over black, scaled with its aspect
-// kept when the window is resized, made full-screen or sits on a HiDPI
-// screen, and pointer positions are mapped back into the stage.
+// out for (in full screen, one the game has a layout for). Each finished
+// frame is shown over black, scaled with its aspect kept when the window is
+// resized, made full-screen or sits on a HiDPI screen, and pointer positions
+// are mapped back into the stage.
 //
 // run() paces frames at 60 a second by sleeping, whatever the monitor's rate,
 // and delivers input, decoded pictures and other completions between frames
@@ -13,15 +14,21 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 
 namespace platform {
 
 struct DesktopOptions {
-    // The device's screen; with `fullscreen` the display's own size is used.
+    // The device's screen, exactly as asked for.
     ScreenSize screen{1280, 720};
+    // The whole display: the screen is then the one of `fullscreenSizes`
+    // whose shape is nearest the display's (the largest when two are as
+    // near), or the display's own size when none is given, and each frame is
+    // scaled to fill the display with its aspect kept.
     bool fullscreen = false;
+    std::vector<ScreenSize> fullscreenSizes;
     std::string title = "Froth & Fame";
     // Where the read-only files and the private storage are; empty: the
     // executable's folder and $XDG_DATA_HOME/froth-and-fame/storage.
