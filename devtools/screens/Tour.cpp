@@ -219,6 +219,8 @@ std::string Tour::describe() {
 }
 
 void Tour::observe() {
+    // A box that has opened but is not drawn yet is pictured once it shows.
+    if (boxOpen() && !boxShown()) return;
     const std::string name = describe();
     if (options_.trace && name != lastSeen_) {
         std::cerr << options_.run << " frame " << driver_->platform().framesRun() << ": " << name
