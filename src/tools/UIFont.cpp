@@ -101,7 +101,11 @@ int UIFont::drawGlyph(platform::Bitmap& target, char32_t c, int font, int x, int
 }
 
 int UIFont::drawFontCode1(platform::Bitmap& target, char32_t character, int font, int x, int y) {
-    drawGlyph(target, character, font, x, y);
+    if (graphics_.textObserved()) {
+        drawObserved(target, platform::encodeUtf8(std::u32string(1, character)), x, y, font);
+    } else {
+        drawGlyph(target, character, font, x, y);
+    }
     return 0;
 }
 
