@@ -23,7 +23,9 @@ constexpr int SIZE = 20;
 class ReadableCheck : public testing::Test {
   protected:
     ReadableCheck()
-        : engine_(platform::makeTextEngine()), g_(*engine_, {400, 200, 200, 0}), font_(g_) {}
+        : engine_(platform::makeTextEngine()),
+          g_(*engine_, {400, 200, 200, 0}),
+          font_(g_, fonts_) {}
 
     // Draws the scene with its texts, then without them, and judges it.
     std::vector<Fault> judge(const std::function<void()>& scene,
@@ -46,6 +48,7 @@ class ReadableCheck : public testing::Test {
 
     std::unique_ptr<platform::TextEngine> engine_;
     Graphics g_;
+    SystemFontManager fonts_;
     SystemFont font_;
 
   private:
