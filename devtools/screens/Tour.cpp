@@ -144,6 +144,14 @@ bool Tour::boxOpen() {
     return !status()["box"].is_null();
 }
 
+bool Tour::boxShown() {
+    GameCanvas* c = driver_->canvas();
+    if (!c) return false;
+    // The plain box goes first, in drawing as in touches.
+    if (c->dialogBox().isPopUpGenerated()) return c->dialogBox().timeDelayToRender > 0;
+    return c->iconBox().isPopUpGenerated() && c->iconBox().timeDelayToRender > 0;
+}
+
 void Tour::frames(int n) {
     driver_->frames(n);
 }
@@ -187,11 +195,11 @@ void Tour::back() {
 void Tour::shoot(const std::string& name) {
     std::string number = std::to_string(written_ + 1);
     if (number.size() < 2) number.insert(0, "0");
-    const fs::path file = options_.outFolder / (options_.run + "-" + number + "-" + name + ".png");
-    if (driver_->platform().lastFrame().savePng(file.c_str())) {
+    const std::string picture = options_.run + "-" + number + "-" + name;
+    if (options_.camera && options_.camera->take(picture, *driver_)) {
         ++written_;
     } else {
-        note("cannot write " + file.string());
+        note("cannot take " + picture);
     }
 }
 
@@ -211,6 +219,8 @@ std::string Tour::describe() {
 }
 
 void Tour::observe() {
+    // A box that has opened but is not drawn yet is pictured once it shows.
+    if (boxOpen() && !boxShown()) return;
     const std::string name = describe();
     if (options_.trace && name != lastSeen_) {
         std::cerr << options_.run << " frame " << driver_->platform().framesRun() << ": " << name
@@ -221,9 +231,12 @@ void Tour::observe() {
 }
 
 void Tour::answerBox() {
-    // A box is drawn from the frame after it opens. A question is answered
+    // A box is drawn once its drawing timer passes 0: the frame after it
+    // opens, or seconds later for the login question. A question is answered
     // no, an alert confirmed: the back key does both.
-    frames(2);
+    constexpr int MAX_WAIT_FRAMES = 1000;
+    for (int i = 0; i < MAX_WAIT_FRAMES && boxOpen() && !boxShown(); ++i) frames(1);
+    if (!boxShown()) note("a box never showed: " + describe());
     observe();
     driver_->execute("back");
     frames(1);
@@ -428,6 +441,7 @@ void Tour::quitQuestions() {
             return note("no quit on the pause menu");
         frames(2);
         if (!boxOpen()) return note("quitting with nothing won asked no question");
+        for (int i = 0; i < SETTLE_FRAMES && !boxShown(); ++i) frames(1);
         const std::string text = status()["box"].get<std::string>();
         if (asked.insert(text).second) shoot("pause-quit-question-" + std::to_string(asked.size()));
         back();  // no: back into the match
@@ -541,4 +555,59 @@ void Tour::visitUnlocked() {
             if (boxOpen()) answerBox();
         }
     }
+}
+
+namespace {
+
+// Saved state of a player who has won everything, written through the
+// game's own saves.
+void everythingWon(GameRMS& rms) {
+    rms.ZONE_UNLOCK = GameRMS::ZONE_COUNT;
+    rms.ZONE_ONE_SCORE = 12450;
+    rms.ZONE_TWO_SCORE = 9870;
+    rms.ZONE_THREE_SCORE = 15320;
+    rms.saveZone();
+    rms.GAME_PLAY_TIME = 5 * 3600 + 17 * 60 + 9;
+    rms.LONGEST_STREAK = 12;
+    rms.TOTAL_ATTEMPTS = 48;
+    rms.saveGameStats();
+    rms.ZONE1_COUNTER = GameRMS::MAX_ZONE_ONE_IMAGES;
+    rms.ZONE2_COUNTER = GameRMS::MAX_ZONE_TWO_IMAGES;
+    rms.ZONE3_COUNTER = GameRMS::MAX_ZONE_THREE_IMAGES;
+    rms.isShowHOFWelcomeScreen = false;
+    rms.isShowGameTutorialScreen = false;
+    rms.saveZoneCounter();
+    rms.BONUS_CUP_COUNTER = GameRMS::BONUS_SCREEN_TOTAL_VELMORA_SMALL_IMAGES;
+    rms.BONUS_UNLOCK_ARRAY.fill(1);
+    rms.SHOW_BONUS_POPUP_COUNTER = 0;
+    rms.saveBonusCupCounter();
+}
+
+}  // namespace
+
+TourResult tourEverything(Tour::Options options) {
+    TourResult result;
+    auto finish = [&](Tour& tour) {
+        result.pictures += tour.picturesWritten();
+        result.problems.insert(result.problems.end(), tour.problems().begin(),
+                               tour.problems().end());
+    };
+    {
+        options.run = "a";
+        options.savedState = nullptr;
+        Tour first(options);
+        if (first.openToMainMenu()) {
+            first.visitMenus();
+            first.visitMatch();
+        }
+        finish(first);
+    }
+    {
+        options.run = "b";
+        options.savedState = everythingWon;
+        Tour unlocked(options);
+        if (unlocked.openToMainMenu()) unlocked.visitUnlocked();
+        finish(unlocked);
+    }
+    return result;
 }

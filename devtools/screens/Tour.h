@@ -15,13 +15,24 @@
 
 class GameRMS;
 
+// What is done with each new screen the tour reaches: the screenshot tool
+// writes it to a file, the readability test checks its texts.
+class Camera {
+  public:
+    virtual ~Camera() = default;
+    // `name` says what shows ("a-05-main-menu"); the driver's last frame is it.
+    // False when the picture could not be taken.
+    virtual bool take(const std::string& name, Driver& driver) = 0;
+};
+
 class Tour {
   public:
     struct Options {
         platform::ScreenSize screen{1280, 720};
         int language = 0;
         std::filesystem::path appFolder;
-        std::filesystem::path outFolder;
+        // Takes each picture; it must outlive the tour.
+        Camera* camera = nullptr;
         // The name that starts every picture of this run ("first", "unlocked").
         std::string run;
         // Writes saved state before the game starts (null: a first start).
@@ -54,13 +65,15 @@ class Tour {
     int screenState();
     int matchState();
     bool boxOpen();
+    // True once the open box is drawn: a box may open some frames before it shows.
+    bool boxShown();
     void frames(int n);
     void tapAt(int x, int y);
     void tapMiddle();
     bool tap(int id);
     bool tapAny(const std::set<int>& skip);
     void back();
-    // Writes the last frame as "<run>-<NN>-<name>.png".
+    // Hands the last frame to the camera as "<run>-<NN>-<name>".
     void shoot(const std::string& name);
     // Pictures what shows when nothing like it was pictured yet.
     void observe();
@@ -88,3 +101,14 @@ class Tour {
     int written_ = 0;
     std::vector<std::string> problems_;
 };
+
+struct TourResult {
+    int pictures = 0;
+    std::vector<std::string> problems;
+};
+
+// The whole tour, in two runs: a first start (the menus, then the first zone
+// played through), and a player with every zone open and every picture won
+// (the galleries, their viewers and the other zones). `run` and
+// `savedState` of the options are set for each run.
+TourResult tourEverything(Tour::Options options);

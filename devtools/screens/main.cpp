@@ -7,33 +7,28 @@
 
 #include "database/GameRMS.h"
 #include "drive/ScreenOption.h"
+#include "platform/Bitmap.h"
 #include "screens/Tour.h"
 
 namespace {
 
-// Saved state of a player who has won everything, written through the
-// game's own saves.
-void everythingWon(GameRMS& rms) {
-    rms.ZONE_UNLOCK = GameRMS::ZONE_COUNT;
-    rms.ZONE_ONE_SCORE = 12450;
-    rms.ZONE_TWO_SCORE = 9870;
-    rms.ZONE_THREE_SCORE = 15320;
-    rms.saveZone();
-    rms.GAME_PLAY_TIME = 5 * 3600 + 17 * 60 + 9;
-    rms.LONGEST_STREAK = 12;
-    rms.TOTAL_ATTEMPTS = 48;
-    rms.saveGameStats();
-    rms.ZONE1_COUNTER = GameRMS::MAX_ZONE_ONE_IMAGES;
-    rms.ZONE2_COUNTER = GameRMS::MAX_ZONE_TWO_IMAGES;
-    rms.ZONE3_COUNTER = GameRMS::MAX_ZONE_THREE_IMAGES;
-    rms.isShowHOFWelcomeScreen = false;
-    rms.isShowGameTutorialScreen = false;
-    rms.saveZoneCounter();
-    rms.BONUS_CUP_COUNTER = GameRMS::BONUS_SCREEN_TOTAL_VELMORA_SMALL_IMAGES;
-    rms.BONUS_UNLOCK_ARRAY.fill(1);
-    rms.SHOW_BONUS_POPUP_COUNTER = 0;
-    rms.saveBonusCupCounter();
-}
+// Writes each picture as "<name>.png", over the black that the window shows
+// around and behind the canvas, so that what is looked at is what a player sees.
+class PngCamera final : public Camera {
+  public:
+    explicit PngCamera(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    bool take(const std::string& name, Driver& driver) override {
+        const platform::Bitmap& frame = driver.platform().lastFrame();
+        platform::Bitmap shown(frame.width(), frame.height(), OPAQUE_BLACK);
+        shown.draw(frame, 0, 0);
+        return shown.savePng((folder_ / (name + ".png")).c_str());
+    }
+
+  private:
+    static constexpr uint32_t OPAQUE_BLACK = 0xFF000000;
+    std::filesystem::path folder_;
+};
 
 }  // namespace
 
@@ -62,31 +57,13 @@ int main(int argc, char** argv) {
     options.screen = *size;
     options.language = language;
     options.appFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
-    options.outFolder = out;
+    PngCamera camera(out);
+    options.camera = &camera;
     options.trace = trace;
 
-    int written = 0;
-    std::vector<std::string> problems;
-    auto finish = [&](Tour& tour) {
-        written += tour.picturesWritten();
-        problems.insert(problems.end(), tour.problems().begin(), tour.problems().end());
-    };
-    {
-        options.run = "a";
-        Tour first(options);
-        if (first.openToMainMenu()) {
-            first.visitMenus();
-            first.visitMatch();
-        }
-        finish(first);
-    }
-    {
-        options.run = "b";
-        options.savedState = everythingWon;
-        Tour unlocked(options);
-        if (unlocked.openToMainMenu()) unlocked.visitUnlocked();
-        finish(unlocked);
-    }
+    const TourResult result = tourEverything(options);
+    const int written = result.pictures;
+    const std::vector<std::string>& problems = result.problems;
     std::cout << "screens: " << written << " pictures in " << out << "\n";
     for (const std::string& p : problems) std::cout << "screens: " << p << "\n";
     return written > 0 ? 0 : 1;

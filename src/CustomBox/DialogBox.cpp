@@ -153,8 +153,11 @@ void DialogBox::size(const BoxSizing& rules, const std::string& message) {
     height -= 50;
 }
 
-void DialogBox::drawLines(int centreX, double startY) {
+void DialogBox::drawLines(int centreX, double startY, platform::Rect box) {
     SystemFont& font = ctx_.systemFont;
+    Graphics& g = ctx_.graphics;
+    box.y -= g.statusBarAdjY();
+    const Graphics::TextBoxScope rows(g, box);
     const int lineHeight = font.getStringHeight(fontSize);
     double y = startY;
     for (const auto& line : textVector) {

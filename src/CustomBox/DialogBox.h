@@ -18,9 +18,7 @@
 
 struct GameContext;
 class Graphics;
-namespace platform {
-class Bitmap;
-}
+#include "platform/Bitmap.h"
 
 // A box button: a sheet of two looks side by side (left normal, right
 // pressed), placed where the box was last drawn. Both buttons of a pair take
@@ -111,7 +109,9 @@ class DialogBox : public ActionEvent, public GameObject {
     virtual void padLowBox() = 0;
     // Extra work after a release that answered (the picture box resets its looks).
     virtual void afterRelease(bool answered) {}
-    void drawLines(int centreX, double startY);
+    // The rows, centred on centreX from startY; `box` is the box drawn around
+    // them (layout y), which the rows belong to.
+    void drawLines(int centreX, double startY, platform::Rect box);
 
     GameContext& ctx_;
 };

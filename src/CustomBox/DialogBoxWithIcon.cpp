@@ -179,7 +179,8 @@ void DialogBoxWithIcon::renderer() {
         const double py = top + (boxH - heightImage) / 2.0;
         g.drawImage(*imgDialogBox, static_cast<int>(px), static_cast<int>(py));
     }
-    drawLines(static_cast<int>(textDialogboxX), textStartY);
+    drawLines(static_cast<int>(textDialogboxX), textStartY,
+              {static_cast<int>(left), static_cast<int>(top), boxW, boxH});
     if (isNone) return;
     BoxButton& yes = *dialogItemYes;
     BoxButton& no = *dialogItemNo;

@@ -104,7 +104,8 @@ void MyDialogBox::renderer() {
         g.drawScaledImage(*background, static_cast<int>(left), static_cast<int>(top), width,
                           height);
     const int gap = isNone ? c.MYDIALOGBOX_NONE_TEXT_PADDING_Y : c.MYDIALOGBOX_TEXT_PADDING_Y;
-    drawLines(static_cast<int>(left + width / 2.0), top + textPaddingY + gap);
+    drawLines(static_cast<int>(left + width / 2.0), top + textPaddingY + gap,
+              {static_cast<int>(left), static_cast<int>(top), width, height});
     if (isNone) return;
     BoxButton& yes = dialogItems[0];
     BoxButton& no = dialogItems[1];

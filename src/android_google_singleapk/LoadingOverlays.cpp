@@ -60,7 +60,8 @@ void LoadingOverlays::addCopyrightText(platform::Platform& platform, const Const
     platform::TextStyle style;
     style.font = fonts.mainFontName();
     style.sizePx = c.VELMORA_COPYRIGHT_TEXT_MAIN_MENU_SIZE;
-    style.rgb = 0xFFFFFF;
+    style.rgb = CAPTION_COLOUR;
+    captionSize_ = style.sizePx;
     const platform::TextEngine::Line line = text.renderLine(CAPTION, style);
     caption_.reset();
     if (line.bitmap) caption_ = *line.bitmap;
@@ -96,9 +97,15 @@ void LoadingOverlays::animateSprite(int64_t now, const Constants& c) {
     }
 }
 
-void LoadingOverlays::drawOver(platform::Bitmap& frame) const {
+void LoadingOverlays::drawOver(platform::Bitmap& frame, TextObserver* observer) const {
     loadingBackground.drawOver(frame);
     for (const Overlay* dot : dots()) dot->drawOver(frame);
     loadingSprite_highlighter.drawOver(frame);
-    if (showCaption_ && caption_) frame.draw(*caption_, captionX_, captionY_);
+    if (!showCaption_ || !caption_) return;
+    if (observer == nullptr ||
+        observer->textDrawn({DrawnText::Face::Device, CAPTION, CAPTION, CAPTION_COLOUR,
+                             captionSize_, false, &*caption_, captionX_, captionY_, std::nullopt},
+                            frame)) {
+        frame.draw(*caption_, captionX_, captionY_);
+    }
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Bitmap.h"
+#include "tools/TextObserver.h"
 
 struct Constants;
 namespace platform {
@@ -35,6 +36,7 @@ class LoadingOverlays {
     static constexpr const char* DOT_FILE = "loading_dot.png";
     static constexpr const char* HIGHLIGHT_FILE = "loading_dot_lit.png";
     static constexpr const char* CAPTION = "\u00A9 Froth & Fame";
+    static constexpr uint32_t CAPTION_COLOUR = 0xFFFFFF;
 
     // Takes the set's pictures from the application folder; a missing one
     // is reported on stderr and simply not shown.
@@ -57,7 +59,8 @@ class LoadingOverlays {
     void animateSprite(int64_t now, const Constants& c);
 
     // Draws the shown overlays over `frame`.
-    void drawOver(platform::Bitmap& frame) const;
+    // `observer`, when given, is told of the caption as the canvas's texts are.
+    void drawOver(platform::Bitmap& frame, TextObserver* observer = nullptr) const;
 
     const platform::Bitmap* loadingBg() const { return background_ ? &*background_ : nullptr; }
     int highlightCtr = 0;
@@ -89,6 +92,7 @@ class LoadingOverlays {
     std::optional<platform::Bitmap> highlight_;
     std::optional<platform::Bitmap> caption_;
     bool showCaption_ = false;
+    int captionSize_ = 0;
     int captionX_ = 0;
     int captionY_ = 0;
 };

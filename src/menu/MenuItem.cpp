@@ -19,7 +19,9 @@ void MenuItem::renderer() {
     const int h = font.getStringHeight(fontSize / 2);
     const int labelX = static_cast<int>(x + width / 2.0);
     const int labelY = static_cast<int>(y + height / 2.0 + h / 2.0);
-    font.drawString(strName, labelX, labelY, context_.graphics.canvas(), fontColor, fontSize,
+    Graphics& g = context_.graphics;
+    const Graphics::TextBoxScope button(g, {x, y - g.statusBarAdjY(), width, height});
+    font.drawString(strName, labelX, labelY, g.canvas(), fontColor, fontSize,
                     SystemFont::ALIGN_CENTER);
 }
 

@@ -100,6 +100,7 @@ void Graphics::drawScaledImage(const platform::Bitmap& picture, int x, int y, in
 
 void Graphics::transparency(uint32_t colour, double alpha) {
     settleClear();
+    if (observer_ != nullptr) observer_->veilDrawn();
     canvas_.blendFill({0, 0, geometry_.canvasWidth, geometry_.canvasHeight}, colour & kRgbMask,
                       alpha);
 }
@@ -140,7 +141,13 @@ void Graphics::drawNativeString(platform::Bitmap& target, const std::string& tex
             const auto rendered = text_.renderLine(line, style);
             if (rendered.bitmap != nullptr) {
                 const int dx = centred ? left + (width - rendered.advance) / 2 : left;
-                target.draw(*rendered.bitmap, dx, top);
+                if (observer_ == nullptr ||
+                    observer_->textDrawn({DrawnText::Face::Device, text, line, style.rgb, size,
+                                          style.bold, rendered.bitmap, dx, top,
+                                          platform::Rect{left, static_cast<int>(y), width, height}},
+                                         target)) {
+                    target.draw(*rendered.bitmap, dx, top);
+                }
             }
         }
         top += lineHeight;

@@ -20,6 +20,7 @@
 
 #include "platform/Bitmap.h"
 #include "tools/LineBreaker.h"
+#include "tools/TextObserver.h"
 
 namespace platform {
 class TextEngine;
@@ -89,6 +90,31 @@ class Graphics {
                           int width, int height, int size = 20, uint32_t colour = 0xFFFFFF,
                           const std::string& font = "Arial", const std::string& alignment = "Left");
 
+    // The watcher told of every text line drawn (null: none), and whether a
+    // line may be drawn: true unless the watcher holds it back.
+    void setTextObserver(TextObserver* observer) { observer_ = observer; }
+    bool textObserved() const { return observer_ != nullptr; }
+    bool reportText(const DrawnText& text, const platform::Bitmap& target) {
+        return observer_ == nullptr || observer_->textDrawn(text, target);
+    }
+    // The box that single-line texts drawn meanwhile belong to (a button's
+    // label, a dialog box's rows), in canvas coordinates, for the watcher.
+    class TextBoxScope {
+      public:
+        TextBoxScope(Graphics& graphics, platform::Rect box)
+            : graphics_(graphics), previous_(graphics.textBox_) {
+            graphics_.textBox_ = box;
+        }
+        ~TextBoxScope() { graphics_.textBox_ = previous_; }
+        TextBoxScope(const TextBoxScope&) = delete;
+        TextBoxScope& operator=(const TextBoxScope&) = delete;
+
+      private:
+        Graphics& graphics_;
+        std::optional<platform::Rect> previous_;
+    };
+    const std::optional<platform::Rect>& textBox() const { return textBox_; }
+
   private:
     // Carries out a clear still waiting, before anything else touches the canvas.
     void settleClear() const;
@@ -103,4 +129,6 @@ class Graphics {
     mutable bool clearWaiting_ = false;
     platform::Bitmap scratch_;  // canvas1, drawScaledImage only; made when first needed
     LineBreakCache breaks_;
+    TextObserver* observer_ = nullptr;
+    std::optional<platform::Rect> textBox_;
 };

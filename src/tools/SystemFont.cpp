@@ -25,13 +25,21 @@ void SystemFont::loadFontTtfForLanguage(int language) {
 }
 
 void SystemFont::drawLine(const std::string& line, double left, double baseline,
-                          platform::Bitmap& target, uint32_t colour, int size) {
+                          platform::Bitmap& target, uint32_t colour, int size,
+                          std::string_view whole, const std::optional<platform::Rect>& box) {
     if (line.empty()) return;
     const platform::TextStyle style{fontName_, size, colour & kRgbMask, false};
     const auto rendered = graphics_.textEngine().renderLine(line, style);
     if (rendered.bitmap == nullptr) return;
-    target.draw(*rendered.bitmap, static_cast<int>(left),
-                static_cast<int>(baseline) - rendered.ascent);
+    const int x = static_cast<int>(left);
+    const int y = static_cast<int>(baseline) - rendered.ascent;
+    if (graphics_.textObserved() &&
+        !graphics_.reportText({DrawnText::Face::Embedded, std::string(whole), line, style.rgb, size,
+                               style.bold, rendered.bitmap, x, y, box},
+                              target)) {
+        return;
+    }
+    target.draw(*rendered.bitmap, x, y);
 }
 
 void SystemFont::drawString(std::string_view text, int x, int y, platform::Bitmap& target,
@@ -56,7 +64,7 @@ void SystemFont::drawString(std::string_view text, int x, int y, platform::Bitma
         default:
             break;
     }
-    drawLine(line, left, baseline, target, colour, size);
+    drawLine(line, left, baseline, target, colour, size, text, graphics_.textBox());
 }
 
 void SystemFont::drawWrappedString(std::string_view text, int x, int y, int width, int height,
@@ -91,7 +99,8 @@ void SystemFont::drawWrappedString(std::string_view text, int x, int y, int widt
         } else if (alignment == ALIGN_RIGHT) {
             left = x + width - w;
         }
-        drawLine(line, left, baseline, target, colour, size);
+        drawLine(line, left, baseline, target, colour, size, text,
+                 platform::Rect{x, y, width, height});
     }
 }
 

@@ -49,8 +49,10 @@ class SystemFont {
 
   private:
     // Draws one rendered line with its left end and baseline at (left, baseline).
+    // `whole` and `box` are what the drawing layer's text watcher is told.
     void drawLine(const std::string& line, double left, double baseline, platform::Bitmap& target,
-                  uint32_t colour, int size);
+                  uint32_t colour, int size, std::string_view whole,
+                  const std::optional<platform::Rect>& box);
 
     Graphics& graphics_;
     const SystemFontManager& fonts_;

@@ -101,7 +101,11 @@ int UIFont::drawGlyph(platform::Bitmap& target, char32_t c, int font, int x, int
 }
 
 int UIFont::drawFontCode1(platform::Bitmap& target, char32_t character, int font, int x, int y) {
-    drawGlyph(target, character, font, x, y);
+    if (graphics_.textObserved()) {
+        drawObserved(target, platform::encodeUtf8(std::u32string(1, character)), x, y, font);
+    } else {
+        drawGlyph(target, character, font, x, y);
+    }
     return 0;
 }
 
@@ -111,8 +115,32 @@ void UIFont::drawClippedImage(platform::Bitmap& target, const platform::Bitmap& 
 }
 
 void UIFont::drawString(platform::Bitmap& target, std::string_view text, int x, int y, int font) {
+    if (graphics_.textObserved()) return drawObserved(target, text, x, y, font);
     int pen = x;
     for (char32_t c : platform::decodeUtf8(text)) pen += drawGlyph(target, c, font, pen, y);
+}
+
+void UIFont::drawObserved(platform::Bitmap& target, std::string_view text, int x, int y, int font) {
+    // The glyphs are set on a line of their own first, so that the watcher
+    // sees the whole text at once, in the glyphs' own colours.
+    const std::u32string chars = platform::decodeUtf8(text);
+    int width = 0;
+    for (char32_t c : chars) {
+        const int glyph = glyphOf(c, font);
+        width += glyph < 0 ? blankCharWidth_ : glyphWidth(glyph, font);
+    }
+    const int shift = graphics_.statusBarAdjY();
+    platform::Bitmap line(width, getHeight(font));
+    int pen = 0;
+    for (char32_t c : chars) pen += drawGlyph(line, c, font, pen, shift);
+    const std::string utf8(text);
+    if (line.empty() ||
+        !graphics_.reportText({DrawnText::Face::Bitmap, utf8, utf8, 0, getHeight(font), false,
+                               &line, x, y - shift, graphics_.textBox()},
+                              target)) {
+        return;
+    }
+    target.draw(line, x, y - shift);
 }
 
 namespace {

@@ -67,6 +67,8 @@ class UIFont {
     int glyphLeft(int glyph, int font) const;
     // Draws the character's glyph at the pen; the pen's advance.
     int drawGlyph(platform::Bitmap& target, char32_t c, int font, int x, int y);
+    // drawString while the drawing layer's text watcher looks on.
+    void drawObserved(platform::Bitmap& target, std::string_view text, int x, int y, int font);
 
     Graphics& graphics_;
     int blankCharWidth_;
