@@ -146,8 +146,9 @@ TEST(RealWindow, RealClicksGoFromTheOpeningToAThrownBallAtRealSpeed) {
     std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
     EXPECT_NEAR(gaps[gaps.size() / 2], 1000, 60) << log;
 
-    // The ball's first flight: a frame at a time, 60 a second, over the
-    // flight time the throw gives at real speed.
+    // The ball's first flight: a frame at a time, over the flight time the
+    // throw gives at real speed. (How many frames a second the machine
+    // manages is the benchmark's business, not this test's.)
     Stamped ball = readTrace(log, std::regex("froth: ball (-?\\d+) -?\\d+ at (\\d+)"));
     // Only the first flight: up to the first gap of more than a few frames.
     for (size_t i = 1; i < ball.at.size(); ++i) {
@@ -163,6 +164,4 @@ TEST(RealWindow, RealClicksGoFromTheOpeningToAThrownBallAtRealSpeed) {
     EXPECT_LT(flight, 5000) << log;
     const auto [low, high] = std::minmax_element(ball.values.begin(), ball.values.end());
     EXPECT_GT(*high - *low, 50) << log;  // it travels across the table
-    const double framesPerSecond = 1000.0 * double(ball.at.size() - 1) / double(flight);
-    EXPECT_NEAR(framesPerSecond, 60.0, 8.0) << log;
 }
