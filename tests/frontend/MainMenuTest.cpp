@@ -12,6 +12,7 @@
 #include "game/frontend/PauseScreen.h"
 #include "locale/UIMessageCodes.h"
 #include "menu/MenuItem.h"
+#include "tools/TextObserver.h"
 
 using menutest::MenuRig;
 
@@ -123,3 +124,55 @@ TEST_F(MainMenuFixture, LogoPopupShowsTheFirstTextOnceInARun) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every text the screen draws, as the drawing layer reports it.
+struct TextLog : TextObserver {
+    bool textDrawn(const DrawnText& t, const platform::Bitmap&) override {
+        drawn.push_back(t);
+        return true;
+    }
+    std::vector<DrawnText> drawn;
+};
+
+}  // namespace
+
+TEST(Statistics, EachRowShowsItsOwnLabelAndItsOwnSavedValue) {
+    MenuRig rig;
+    rig.rms.GAME_PLAY_TIME = 3725;  // 01:02:05
+    rig.rms.ZONE_ONE_SCORE = 111;
+    rig.rms.ZONE_TWO_SCORE = 222;
+    rig.rms.ZONE_THREE_SCORE = 333;
+    rig.rms.LONGEST_STREAK = 4;
+    rig.rms.TOTAL_ATTEMPTS = 5;
+    rig.menu->setScreenState(GameMenu::STATE_ACHIVMENT);
+    TextLog log;
+    rig.graphics.setTextObserver(&log);
+    rig.frame();
+    rig.graphics.setTextObserver(nullptr);
+
+    using M = UIMessageCodes;
+    const std::pair<int, std::string> rows[] = {
+        {M::GAME_PLAY_TIME, "01:02:05"}, {M::ZONE_ONE_SCORE, "111"}, {M::ZONE_TWO_SCORE, "222"},
+        {M::ZONE_THREE_SCORE, "333"},    {M::LONGEST_STREAK, "4"},   {M::TOTAL_ATTEMPTS, "5"},
+    };
+    // A row is a label and a value on one line: pair them by their line.
+    auto lineOf = [&](const std::string& text) -> std::optional<int> {
+        for (const DrawnText& t : log.drawn)
+            if (t.text == text || t.line == text) return t.y;
+        return std::nullopt;
+    };
+    std::optional<int> previous;
+    for (const auto& [label, value] : rows) {
+        SCOPED_TRACE(value);
+        const auto labelY = lineOf(rig.locale.getTrimmed(label));
+        const auto valueY = lineOf(value);
+        ASSERT_TRUE(labelY && valueY);
+        EXPECT_NEAR(*labelY, *valueY, 2);
+        if (previous) {
+            EXPECT_GT(*labelY, *previous) << "the rows run top to bottom in order";
+        }
+        previous = labelY;
+    }
+}
